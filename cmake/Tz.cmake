@@ -1,0 +1,105 @@
+# Project-wide helpers. Subsystems call these instead of wiring targets by hand.
+
+# Window code: an OBJECT library, so every window's self-registration is linked into
+# the main program, the gallery, the scenario driver and the window tests.
+function(tz_add_windows name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC tz_common ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_LIBS ${name})
+endfunction()
+
+# Links every window library into TARGET; called once all subsystems are known.
+function(tz_link_all_windows target)
+  set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_CONSUMERS ${target})
+endfunction()
+
+function(_tz_test name label)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${label}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# Tests of plain logic: also run under the sanitizers in CI.
+function(tz_add_logic_test name)
+  _tz_test(${name} logic ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TZ_LOGIC_TESTS ${name})
+endfunction()
+
+# Tests that drive real windows offscreen.
+function(tz_add_window_test name)
+  _tz_test(${name} window ${ARGN})
+  target_link_libraries(${name} PRIVATE tz_testkit)
+  tz_link_all_windows(${name})
+endfunction()
+
+# A benchmark executable; `make bench` runs every one in turn with its ARGS.
+function(tz_add_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TZ_BENCHES ${name})
+  string(REPLACE ";" " " args "${A_ARGS}")
+  set_property(GLOBAL APPEND PROPERTY TZ_BENCH_COMMANDS "$<TARGET_FILE:${name}> ${args}")
+endfunction()
+
+# A libFuzzer entry point (LLVMFuzzerTestOneInput in SOURCES). Always builds a
+# regression runner that replays CORPUS as a logic test; with TZ_FUZZ also the fuzzer.
+function(tz_add_fuzzer name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name}_regress ${A_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  target_link_libraries(${name}_regress PRIVATE ${A_LIBS})
+  add_test(NAME ${name}_corpus COMMAND ${name}_regress ${A_CORPUS})
+  set_tests_properties(${name}_corpus PROPERTIES LABELS logic
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  set_property(GLOBAL APPEND PROPERTY TZ_LOGIC_TESTS ${name}_regress)
+  if(TZ_FUZZ)
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    set_property(GLOBAL APPEND PROPERTY TZ_FUZZERS ${name})
+    set_property(GLOBAL APPEND PROPERTY TZ_FUZZ_COMMANDS "$<TARGET_FILE:${name}> ${A_CORPUS}")
+  endif()
+endfunction()
+
+function(tz_finish)
+  get_property(windows GLOBAL PROPERTY TZ_WINDOW_LIBS)
+  get_property(consumers GLOBAL PROPERTY TZ_WINDOW_CONSUMERS)
+  foreach(c IN LISTS consumers)
+    target_link_libraries(${c} PRIVATE ${windows})
+  endforeach()
+
+  get_property(logic GLOBAL PROPERTY TZ_LOGIC_TESTS)
+  add_custom_target(logic-tests)
+  if(logic)
+    add_dependencies(logic-tests ${logic})
+  endif()
+
+  get_property(fuzzers GLOBAL PROPERTY TZ_FUZZERS)
+  add_custom_target(fuzzers)
+  if(fuzzers)
+    add_dependencies(fuzzers ${fuzzers})
+  endif()
+
+  get_property(fuzz_commands GLOBAL PROPERTY TZ_FUZZ_COMMANDS)
+  string(REPLACE ";" "\n" fuzz_lines "${fuzz_commands}")
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzzers.txt CONTENT "${fuzz_lines}\n")
+
+  get_property(benches GLOBAL PROPERTY TZ_BENCHES)
+  get_property(commands GLOBAL PROPERTY TZ_BENCH_COMMANDS)
+  set(script "#!/bin/sh\nset -e\n")
+  foreach(cmd IN LISTS commands)
+    string(APPEND script "${cmd}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/run-benchmarks.sh CONTENT "${script}"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  add_custom_target(run-benchmarks COMMAND sh ${PROJECT_BINARY_DIR}/run-benchmarks.sh
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} USES_TERMINAL)
+  if(benches)
+    add_dependencies(run-benchmarks ${benches})
+  endif()
+endfunction()
