@@ -1,0 +1,68 @@
+#pragma once
+// Base of every window of the main program. A window builds its controls in its
+// constructor (design values), fills them in load(), and says in unload() what
+// closing it does. Controls carry their design names as Qt object names; a control
+// array element is named "Name(index)".
+#include "common/Forms.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QAbstractButton>
+class QKeyEvent;
+
+namespace tz {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QString formName() const { return objectName(); }
+    NavRow navRow() const { return Forms::navRow(formName()); }
+
+    // Load step: runs once per load, after construction, before the first show.
+    virtual void load() {}
+    // Unload step: runs on every way of closing but End. By default it shows the
+    // return window when the close box returns there.
+    virtual void unload();
+    // Activation: runs each time the window is shown through the registry.
+    virtual void activated() {}
+
+    // The back or exit control: show the return window, then close this one.
+    void goBack();
+
+    bool startsMaximized() const { return maximized_; }
+    // Enter clicks the focused button, else this one.
+    void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    // Escape clicks this one.
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    // Keys reach previewKey() before the focused control.
+    void setKeyPreview(bool on);
+
+protected:
+    // Fixed window of the given design size in twips, centred on the screen.
+    void setFixedTwipSize(int width, int height);
+    void setSizableTwipSize(int width, int height);
+    void setStartMaximized(bool on) { maximized_ = on; }
+    void setBackground(const QColor& color);
+    // Title bar with only a close box (no minimise or maximise box).
+    void setDialogFrame();
+
+    // Return true to consume the key.
+    virtual bool previewKey(QKeyEvent* event);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+    bool maximized_ = false;
+    bool keyPreview_ = false;
+    const QEvent* lastPreviewed_ = nullptr;
+    QPointer<QWidget> lastTarget_;
+};
+
+} // namespace tz

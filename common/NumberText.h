@@ -1,0 +1,48 @@
+#pragma once
+// Number texts shared by every window: how numbers are read from text boxes and
+// written back. Most visible results of the suite are these strings, so every rule
+// here is exact and tested as a table.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tz {
+
+// The leading number of a text: leading blanks skipped, then an optional sign, digits,
+// one point and an optional exponent ("E" or "D", sign, digits); reading stops at the
+// first character that cannot continue the number. No number gives 0 ("12ab" -> 12,
+// "abc" -> 0, "" -> 0, " -.5x" -> -0.5, "1e3" -> 1000, "1e" -> 1). Values beyond the
+// double range give +-infinity; never throws.
+double leadingNumber(const QString& text);
+
+// Strict conversion: the whole text, blanks around it allowed, must be a number
+// (sign, digits, one point, optional exponent); otherwise nothing. Finite results only.
+std::optional<double> strictNumber(const QString& text);
+
+// The general number text: at most 15 significant digits, no leading blank, a zero
+// before the point ("0.5", "-0.5"), no trailing zeros; exponent form from 1E+15 up and
+// below 1E-04 ("1.12589990684262E+15", "1E-05", "-2.5E+20"). -0 gives "0". Infinity
+// and NaN give "Infinity", "-Infinity" and "NaN".
+QString generalNumber(double value);
+
+// The signed number text: the digits of generalNumber, with a leading blank for zero
+// and positive values and without the zero before the point (" 5", " .5", "-.5", "-5",
+// " 0", " 1E+20").
+QString signedNumber(double value);
+
+// Whole-number rounding to the nearest, halves to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2), into a signed 32-bit integer; nothing when out of range or NaN.
+std::optional<int32_t> roundHalfEven(double value);
+
+// Truncation toward zero (the whole part): 2.7 -> 2, -2.7 -> -2.
+double truncateNumber(double value);
+
+// Format(value, pattern) for number patterns: "0" a digit always shown, "#" a digit
+// shown only when significant, "." the decimal point, "E+"/"E-" a signed exponent
+// ("0.00E+00"). Rounds half away from zero on the decimal digits. Examples:
+// (2.5,"0") -> "3", (0.5,"#.00") -> ".50", (1234.5,"0.00E+00") -> "1.23E+03",
+// (1,"0.") -> "1.", (3.14159,"0.0#") -> "3.14", (0.1,"#0.0#########") -> "0.1".
+// A pattern that is not a number pattern is returned as given.
+QString format(double value, const QString& pattern);
+
+} // namespace tz

@@ -1,0 +1,25 @@
+#include "common/Sound.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace tz {
+
+void beep() { QApplication::beep(); }
+
+bool hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+bool playWave(const QString& path)
+{
+    if (!QFileInfo::exists(path) || !hasAudioOutput()) return false;
+    static QSoundEffect* effect = new QSoundEffect(qApp);
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    effect->play();
+    return true;
+}
+
+} // namespace tz
