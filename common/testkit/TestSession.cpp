@@ -1,0 +1,110 @@
+#include "common/testkit/TestSession.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "common/Form.h"
+#include "common/Forms.h"
+#include "common/Timer.h"
+#include "common/Controls.h"
+
+namespace tz::testkit {
+
+TestSession::TestSession()
+{
+    oldDataDir_ = qgetenv("TZ_DATA_DIR");
+    qputenv("TZ_DATA_DIR", dataDir_.path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setDialogProvider(&dialogs);
+    setClockSource(&clock);
+    setRandomSource(&random);
+    setShellService(&shell);
+    setSystemFacts(&system);
+    Timer::setManualMode(true);
+    Forms::reset();
+    Forms::setEndAction([this] { ++endCount; });
+}
+
+TestSession::~TestSession()
+{
+    Forms::reset();
+    settle();
+    Forms::setEndAction([] { QCoreApplication::quit(); });
+    setDialogProvider(nullptr);
+    setClockSource(nullptr);
+    setRandomSource(nullptr);
+    setShellService(nullptr);
+    setSystemFacts(nullptr);
+    if (oldDataDir_.isNull())
+        qunsetenv("TZ_DATA_DIR");
+    else
+        qputenv("TZ_DATA_DIR", oldDataDir_);
+}
+
+Form* TestSession::open(const QString& form)
+{
+    Forms::show(form);
+    settle();
+    return Forms::find(form);
+}
+
+QObject* TestSession::control(const QString& form, const QString& name)
+{
+    Form* f = Forms::find(form);
+    if (!f) return nullptr;
+    if (name.isEmpty()) return f;
+    return f->findChild<QObject*>(name);
+}
+
+void TestSession::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString controlText(const QObject* c)
+{
+    if (!c) return {};
+    if (auto* w = qobject_cast<const QLabel*>(c)) return w->text();
+    if (auto* w = qobject_cast<const QAbstractButton*>(c)) return w->text();
+    if (auto* w = qobject_cast<const QLineEdit*>(c)) return w->text();
+    if (auto* w = qobject_cast<const QTextEdit*>(c)) return w->toPlainText();
+    if (auto* w = qobject_cast<const QPlainTextEdit*>(c)) return w->toPlainText();
+    if (auto* w = qobject_cast<const QComboBox*>(c)) return w->currentText();
+    if (auto* w = qobject_cast<const QGroupBox*>(c)) return w->title();
+    if (auto* w = qobject_cast<const QListWidget*>(c)) return w->currentItem() ? w->currentItem()->text() : QString();
+    if (auto* w = qobject_cast<const QAction*>(c)) return w->text();
+    if (auto* w = qobject_cast<const QWidget*>(c); w && w->isWindow()) return w->windowTitle();
+    return {};
+}
+
+bool clickControl(QObject* c)
+{
+    if (auto* a = qobject_cast<QAction*>(c)) {
+        a->trigger();
+        return true;
+    }
+    auto* w = qobject_cast<QWidget*>(c);
+    if (!w || !w->isVisible()) return false;
+    if (!w->isEnabled()) return true;   // a disabled control ignores the click
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+        return true;
+    }
+    if (auto* l = qobject_cast<ClickLabel*>(w)) {
+        l->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace tz::testkit

@@ -1,0 +1,45 @@
+// tz-gallery FOLDER: opens every window offscreen in the state its load step leaves it
+// and saves NAME.png and NAME.json for each.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <cstdio>
+
+#include "WindowDescription.h"
+#include "common/Form.h"
+#include "common/Forms.h"
+#include "common/testkit/TestSession.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tz-gallery FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    for (const QString& name : tz::Forms::registeredNames()) {
+        tz::testkit::TestSession session;
+        tz::Form* form = session.open(name);
+        if (!form) {
+            std::fprintf(stderr, "%s: did not stay open after loading\n", qPrintable(name));
+            ++failures;
+            continue;
+        }
+        const bool saved = form->grab().save(out.filePath(name + ".png"));
+        QFile json(out.filePath(name + ".json"));
+        const bool written = json.open(QIODevice::WriteOnly) &&
+                             json.write(QJsonDocument(describeWindow(form)).toJson()) > 0;
+        if (!saved || !written) ++failures;
+        std::printf("%s\n", qPrintable(name));
+    }
+    return failures == 0 ? 0 : 1;
+}

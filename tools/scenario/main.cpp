@@ -1,0 +1,27 @@
+// tz-scenario FILE...: runs scenario files against the real windows, offscreen, and
+// stops with a clear line at the first failed expectation.
+#include <QApplication>
+#include <cstdio>
+
+#include "common/testkit/ScenarioRunner.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    const QStringList files = app.arguments().mid(1);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: tz-scenario FILE...\n");
+        return 2;
+    }
+    for (const QString& file : files) {
+        const auto result = tz::testkit::runScenarioFile(file);
+        if (!result.passed) {
+            std::fprintf(stderr, "FAIL %s\n", qPrintable(result.failure));
+            return 1;
+        }
+        std::printf("PASS %s (%d steps)\n", qPrintable(file), result.steps);
+    }
+    return 0;
+}
