@@ -1,0 +1,12 @@
+#pragma once
+// Opening the setup's package at start: the working files must unpack and hold at
+// least one language file, or the setup is corrupted.
+#include "package/PackageReader.h"
+
+namespace kx {
+
+// False (with the temporary folder removed) is answered by kCorruptedSetupMessage.
+bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot,
+                      std::optional<unsigned> seed = std::nullopt);
+
+}  // namespace kx

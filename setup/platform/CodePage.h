@@ -1,0 +1,17 @@
+#pragma once
+// The two single-byte Windows code pages that the setup's text files are written in.
+#include <QByteArray>
+#include <QString>
+
+namespace kx {
+
+enum class CodePage { Western1252, Cyrillic1251 };
+
+QString decode(const QByteArray& bytes, CodePage page);
+// Characters the code page cannot hold become "?", as the system's converter does.
+QByteArray encode(const QString& text, CodePage page);
+
+// The ANSI code page that Windows uses for a language identifier.
+CodePage codePageForLanguage(int languageId);
+
+}
