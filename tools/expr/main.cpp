@@ -1,0 +1,54 @@
+// tz-expr EXPRESSION [VALUE ...]: parses EXPRESSION, assigns the values to its
+// variables by position (sorted by upper-cased name) and prints the outcome.
+#include "CExpression.h"
+
+#include <cstdio>
+
+namespace {
+
+// A whole number that fits 32 bits is a long, another number a double, the empty
+// text empty, anything else text.
+expr::Variant argument(const QString& text)
+{
+    if (text.isEmpty()) return {};
+    bool whole = false;
+    const int value = text.toInt(&whole);
+    if (whole) return expr::Variant::longValue(value);
+    if (const auto number = expr::numberFromText(text)) return expr::Variant::real(*number);
+    return expr::Variant::string(text);
+}
+
+void print(const char* key, const QString& value) { std::printf("%s=%s\n", key, value.toUtf8().constData()); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tz-expr EXPRESSION [VALUE ...]\n"
+                             "  VALUEs go to the variables in the order of their upper-cased names;\n"
+                             "  a whole number is a long, another number a double, \"\" empty, else text.\n");
+        return 1;
+    }
+    expr::CExpression expression;
+    QString raised;
+    try {
+        expression.setExpression(QString::fromLocal8Bit(argv[1]));
+    } catch (const expr::ExpressionFailure& failure) {
+        raised = QString::fromUtf8(failure.what());
+    }
+    for (int i = 2; i < argc; ++i)
+        if (auto variable = expression.Variable(i - 1)) variable->Value = argument(QString::fromLocal8Bit(argv[i]));
+    const expr::Variant value = raised.isNull() ? expression.Value() : expr::Variant();
+    print("ErrorCode", QString::number(expression.ErrorCode()));
+    print("ErrorDescription", expression.ErrorDescription());
+    print("ErrorPos", QString::number(expression.ErrorPos()));
+    print("RPN", expression.RPNExpression());
+    if (!raised.isNull()) {
+        print("Raised", raised);
+        return 2;
+    }
+    print("Value", expr::textOf(value));
+    print("Kind", QString::fromLatin1(expr::kindName(value.kind)));
+    return 0;
+}
