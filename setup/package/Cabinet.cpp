@@ -123,6 +123,8 @@ ExtractReport extractCabinet(const fs::path& cabinet, const fs::path& destinatio
         report.error = "cannot open cabinet " + cabinet.string();
         return report;
     }
+    std::error_code ec;
+    fs::create_directories(destination, ec);
     report.ok = true;
     auto fail = [&report](std::string message) {
         if (report.ok) report.error = std::move(message);

@@ -40,7 +40,8 @@ ProfileFile ProfileFile::parse(const QByteArray& bytes, CodePage page)
 {
     ProfileFile profile(page);
     profile.sections_.push_back(Section{});
-    const QString text = decode(bytes, page);
+    QString text = decode(bytes, page);
+    if (text.endsWith(u'\n')) text.chop(1);
     for (QStringView raw : QStringView(text).split(u'\n')) {
         while (raw.endsWith(u'\r')) raw.chop(1);
         const QString trimmed = raw.trimmed().toString();
@@ -160,7 +161,7 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     }
     for (Line& line : s->lines)
         if (line.isKey && sameName(line.key, key)) {
-            line = Line{text, line.key, oneLine(value), true};
+            line = Line{line.key + u'=' + oneLine(value), line.key, oneLine(value), true};
             return;
         }
     // New keys go behind the section's last key, ahead of any blank lines that end it.

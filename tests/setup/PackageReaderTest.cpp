@@ -1,0 +1,200 @@
+#include "CabinetWriter.h"
+#include "LzxStoredCabinet.h"
+#include "PackageWriter.h"
+#include "SetupPackage.h"
+#include "SetupTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace kx {
+namespace {
+
+std::string cabinetBytes(const std::vector<StoredMember>& members)
+{
+    const auto cab = lzxStoredCabinet(members);
+    return {cab.begin(), cab.end()};
+}
+
+class PackageReaderTest : public ::testing::Test {
+protected:
+    // The working files: a script listing the payload sizes and one language file.
+    std::string workingCabinet(const std::vector<std::string>& payloads, bool withLanguage = true)
+    {
+        std::string script = "[Setup]\r\nFilesCount=" + std::to_string(payloads.size()) + "\r\n[Files]\r\n";
+        for (size_t i = 0; i < payloads.size(); ++i)
+            script += std::to_string(i) + "=<InstallDir>/f" + std::to_string(i) + "?" +
+                      std::to_string(payloads[i].size()) + "?Overwrite?Yes\r\n";
+        const fs::path work = dir / ("work" + std::to_string(++builds));
+        test::writeFile(work / "kxsetup.ini", script);
+        if (withLanguage) test::writeFile(work / "English.lng", "[Info]\r\nid=1033\r\n[Title]\r\n0=Setup\r\n");
+        std::string error;
+        EXPECT_TRUE(writeMszipCabinet(dir / "w.cab", folderInputs(work), error)) << error;
+        return test::readFile(dir / "w.cab");
+    }
+
+    fs::path package(const std::string& stub, const std::string& working, const std::vector<std::string>& payloads)
+    {
+        std::string bytes = stub + decimalField(working.size()) + working;
+        for (const auto& p : payloads) bytes += p;
+        bytes += decimalField(stub.size());
+        const fs::path file = dir / "setup.bin";
+        test::writeFile(file, bytes);
+        return file;
+    }
+
+    fs::path standardPackage()
+    {
+        payloads = {cabinetBytes({{"app.bin", std::vector<uint8_t>(10000, 'a')}}),
+                    cabinetBytes({{"Uninstall.exe", test::bytesOf("uninstaller")}})};
+        return package("STUB!", workingCabinet(payloads), payloads);
+    }
+
+    bool tempRootEmpty() const { return fs::is_empty(temp); }
+
+    test::ScratchDir dir;
+    fs::path temp = [this] { fs::create_directories(dir / "tmp"); return dir / "tmp"; }();
+    std::vector<std::string> payloads;
+    int builds = 0;
+};
+
+TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrder)
+{
+    PackageReader reader(standardPackage());
+    ASSERT_TRUE(openSetupPackage(reader, temp, 7));
+    const fs::path work = reader.workFolder();
+    EXPECT_EQ(work.parent_path(), temp);
+    EXPECT_TRUE(std::regex_match(work.filename().string(), std::regex("KXTMP[0-9]{3}")));
+    EXPECT_EQ(fs::status(work).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(test::filesBelow(work), (std::vector<std::string>{"English.lng", "kxsetup.cab", "kxsetup.ini"}));
+    EXPECT_EQ(reader.layout().stub, 5u);
+    EXPECT_EQ(fs::file_size(work / "kxsetup.cab"), reader.layout().working);
+    EXPECT_EQ(reader.cursor(), 5 + 10 + reader.layout().working);
+
+    std::vector<uint64_t> progress;
+    const auto record = [&](uint64_t copied) { progress.push_back(copied); return true; };
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record), PayloadStatus::Extracted);
+    EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
+    EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
+    EXPECT_EQ(test::readFile(dir / "dest/Uninstall.exe"), "uninstaller");
+    EXPECT_FALSE(fs::exists(work / "file.cab"));
+    const uint64_t size = payloads[0].size();
+    ASSERT_EQ(progress.size(), (size + 2047) / 2048);
+    for (size_t i = 0; i + 1 < progress.size(); ++i) EXPECT_EQ(progress[i], (i + 1) * 2048);
+    EXPECT_EQ(progress.back(), size);
+
+    reader.cleanUp();
+    EXPECT_TRUE(tempRootEmpty());
+}
+
+TEST_F(PackageReaderTest, SkipAndRewindKeepTheCursorOnTheRightCabinet)
+{
+    PackageReader reader(standardPackage());
+    ASSERT_TRUE(openSetupPackage(reader, temp));
+    const uint64_t first = reader.cursor();
+    reader.skipPayload(payloads[0].size());
+    EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
+    EXPECT_EQ(test::filesBelow(dir / "dest"), std::vector<std::string>{"Uninstall.exe"});
+    reader.rewind();
+    EXPECT_EQ(reader.cursor(), first);
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest"), PayloadStatus::Extracted);
+    EXPECT_TRUE(fs::exists(dir / "dest/app.bin"));
+}
+
+TEST_F(PackageReaderTest, PayloadFailuresAreReportedAndTheCursorStillMoves)
+{
+    PackageReader reader(standardPackage());
+    ASSERT_TRUE(openSetupPackage(reader, temp));
+    const uint64_t start = reader.cursor();
+    // A size of 0 copies nothing and leaves an empty cabinet that cannot be unpacked.
+    EXPECT_EQ(reader.extractPayload(0, dir / "dest"), PayloadStatus::ExtractFailed);
+    EXPECT_EQ(reader.cursor(), start);
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", [](uint64_t) { return false; }),
+              PayloadStatus::Cancelled);
+    EXPECT_EQ(reader.cursor(), start + payloads[0].size());
+    EXPECT_FALSE(fs::exists(reader.workFolder() / "file.cab"));
+    EXPECT_EQ(reader.extractPayload(payloads[1].size() + 1, dir / "dest"), PayloadStatus::PackageTruncated);
+    reader.rewind();
+    EXPECT_EQ(reader.extractPayload(payloads[0].size() - 1, dir / "dest"), PayloadStatus::ExtractFailed);
+    EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
+}
+
+TEST_F(PackageReaderTest, CopiesExactMultiplesOfTheBlockSize)
+{
+    // Header, folder, file entry "x", data block header, LZX block header and registers: 86 bytes.
+    payloads = {cabinetBytes({{"x", std::vector<uint8_t>(4096 - 86, 'x')}})};
+    ASSERT_EQ(payloads[0].size(), 4096u);
+    PackageReader reader(package(std::string(2048, 's'), workingCabinet(payloads), payloads));
+    ASSERT_TRUE(openSetupPackage(reader, temp));
+    std::vector<uint64_t> progress;
+    EXPECT_EQ(reader.extractPayload(4096, dir / "dest", [&](uint64_t c) { progress.push_back(c); return true; }),
+              PayloadStatus::Extracted);
+    EXPECT_EQ(progress, (std::vector<uint64_t>{2048, 4096}));
+    EXPECT_EQ(fs::file_size(dir / "dest/x"), 4096u - 86);
+}
+
+TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)
+{
+    const fs::path good = standardPackage();
+    const std::string bytes = test::readFile(good);
+    const std::string working = workingCabinet(payloads);
+    const std::string noLanguage = workingCabinet(payloads, false);
+    auto withTrailer = [&](const std::string& t) { return bytes.substr(0, bytes.size() - 10) + t; };
+    auto withLength = [&](const std::string& l) { return bytes.substr(0, 5) + l + bytes.substr(15); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty file", ""},
+        {"shorter than two fields", "0000000000"},
+        {"trailer not decimal", withTrailer("00000000x5")},
+        {"trailer with a blank", withTrailer(" 000000005")},
+        {"trailer with a sign", withTrailer("+000000005")},
+        {"trailer beyond the file", withTrailer("9999999999")},
+        {"trailer on the trailer", withTrailer(decimalField(bytes.size() - 10))},
+        {"trailer not at the length field", withTrailer("0000000004")},
+        {"length not decimal", withLength("00000abcde")},
+        {"length into the trailer", withLength(decimalField(bytes.size() - 15 - 10 + 1))},
+        {"working cabinet garbage", "STUB!" + decimalField(working.size()) + std::string(working.size(), 'g') + "0000000005"},
+        {"working cabinet cut short", "STUB!" + decimalField(working.size() / 2) + working.substr(0, working.size() / 2) + "0000000005"},
+        {"no language file", "STUB!" + decimalField(noLanguage.size()) + noLanguage + "0000000005"},
+    };
+    for (const auto& [what, content] : cases) {
+        test::writeFile(dir / "damaged.bin", content);
+        PackageReader reader(dir / "damaged.bin");
+        EXPECT_FALSE(openSetupPackage(reader, temp)) << what;
+        EXPECT_TRUE(tempRootEmpty()) << what;
+    }
+    PackageReader missing(dir / "no-such-setup");
+    EXPECT_FALSE(openSetupPackage(missing, temp));
+    EXPECT_TRUE(tempRootEmpty());
+}
+
+TEST_F(PackageReaderTest, ALeftoverFolderOfTheSameNameStopsTheSetupAndIsLeftAlone)
+{
+    const fs::path file = standardPackage();
+    fs::path name;
+    {
+        PackageReader probe(file);
+        ASSERT_TRUE(openSetupPackage(probe, temp, 42));
+        name = probe.workFolder().filename();
+    }
+    EXPECT_TRUE(tempRootEmpty());
+    test::writeFile(temp / name / "someone-elses.txt", "keep");
+    PackageReader reader(file);
+    EXPECT_FALSE(openSetupPackage(reader, temp, 42));
+    EXPECT_EQ(test::filesBelow(temp), std::vector<std::string>{name.string() + "/someone-elses.txt"});
+}
+
+TEST(PackageFields, OnlyTenDecimalDigitsCount)
+{
+    EXPECT_EQ(PackageReader::parseDecimalField("0000104345", 10), 104345u);
+    EXPECT_EQ(PackageReader::parseDecimalField("9999999999", 10), 9999999999u);
+    EXPECT_FALSE(PackageReader::parseDecimalField("000010434", 9));
+    EXPECT_FALSE(PackageReader::parseDecimalField("-000010434", 10));
+    EXPECT_EQ(decimalField(104345), "0000104345");
+    EXPECT_EQ(decimalField(10000000000ULL), "");
+}
+
+}  // namespace
+}  // namespace kx

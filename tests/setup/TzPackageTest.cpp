@@ -1,0 +1,112 @@
+// tz-package run as the build and the tests run it, through its command line.
+#include "SetupTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace kx {
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class TzPackage : public ::testing::Test {
+protected:
+    // Runs tz-package with TMPDIR pointing at a folder of the test's own.
+    Outcome run(const std::string& args)
+    {
+        const fs::path errFile = dir / "stderr.txt";
+        const std::string command = "TMPDIR='" + temp.string() + "' '" TZ_PACKAGE_PATH "' " + args + " 2>'" +
+                                    errFile.string() + "'";
+        Outcome result;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.out.append(buffer, n);
+            const int status = pclose(pipe);
+            result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        result.err = test::readFile(errFile);
+        return result;
+    }
+
+    std::string q(const fs::path& p) const { return "'" + p.string() + "'"; }
+
+    // The shipped working files with the [Files] sizes that `create` reported.
+    fs::path buildSetup()
+    {
+        test::writeFile(dir / "stub", "#!/bin/sh\nexit 0\n");
+        test::writeFile(dir / "payloads/talvane-zuvazeza", std::string(300000, 'm') + "end");
+        test::writeFile(dir / "payloads/Uninstall.exe", "uninstaller");
+        fs::copy(KX_SETUP_DATA_DIR, dir / "work");
+        const std::string create = "create " + q(dir / "setup") + " " + q(dir / "stub") + " " + q(dir / "work") + " " +
+                                   q(dir / "payloads/talvane-zuvazeza") + " " + q(dir / "payloads/Uninstall.exe");
+        Outcome first = run(create);
+        EXPECT_EQ(first.code, 0) << first.err;
+        std::smatch m;
+        std::string script = test::readFile(dir / "work/kxsetup.ini");
+        const std::regex line(R"(payload=(\d+) (\d+) (\S+))");
+        for (auto it = std::sregex_iterator(first.out.begin(), first.out.end(), line); it != std::sregex_iterator(); ++it) {
+            const std::string key = (*it)[1].str() + "=<InstallDir>/" + (*it)[3].str() + "?";
+            script.replace(script.find(key) + key.size(), 1, (*it)[2].str());
+        }
+        test::writeFile(dir / "work/kxsetup.ini", script);
+        Outcome second = run(create);
+        EXPECT_EQ(second.out, first.out);
+        return dir / "setup";
+    }
+
+    test::ScratchDir dir;
+    fs::path temp = [this] { fs::create_directories(dir / "tmp"); return dir / "tmp"; }();
+};
+
+TEST_F(TzPackage, CreatesListsAndExtractsTheProductPackage)
+{
+    const fs::path setup = buildSetup();
+    const Outcome list = run("list " + q(setup));
+    ASSERT_EQ(list.code, 0) << list.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(list.out, m, std::regex(R"(^stub=17\nworking=(\d+)\n)")));
+    for (const char* name : {"English.lng", "Russian.lng", "L(Default).rtf", "kxsetup.ini", "kxwizard.bmp", "kxheader.bmp"})
+        EXPECT_NE(list.out.find(std::string("file=") + name + "\n"), std::string::npos) << name;
+    EXPECT_TRUE(std::regex_search(list.out, std::regex(R"(payload=0 \d+ talvane-zuvazeza\npayload=1 \d+ Uninstall.exe\n$)")));
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2 + 16 + 2);
+
+    const Outcome extract = run("extract " + q(setup) + " " + q(dir / "out"));
+    ASSERT_EQ(extract.code, 0) << extract.err;
+    EXPECT_TRUE(test::readFile(dir / "out/payload/talvane-zuvazeza") == std::string(300000, 'm') + "end");
+    EXPECT_EQ(test::readFile(dir / "out/payload/Uninstall.exe"), "uninstaller");
+    EXPECT_EQ(test::filesBelow(dir / "out/work"), test::filesBelow(dir / "work"));
+    EXPECT_EQ(test::readFile(dir / "out/work/Russian.lng"), test::readFile(dir / "work/Russian.lng"));
+    EXPECT_TRUE(fs::is_empty(temp));
+}
+
+TEST_F(TzPackage, DamagedPackagesAreReportedAsCorrupted)
+{
+    const std::string bytes = test::readFile(buildSetup());
+    const std::string damaged[] = {
+        bytes.substr(0, bytes.size() - 1),             // trailer cut
+        bytes.substr(0, bytes.size() - 40) + bytes.substr(bytes.size() - 10),  // last payload cut
+        bytes.substr(0, 17) + "x" + bytes.substr(18),  // length field not decimal
+    };
+    for (const std::string& content : damaged) {
+        test::writeFile(dir / "damaged", content);
+        const Outcome extract = run("extract " + q(dir / "damaged") + " " + q(dir / "out"));
+        EXPECT_EQ(extract.code, 1);
+        EXPECT_EQ(extract.err, "The setup file is corrupted.\n");
+        EXPECT_TRUE(fs::is_empty(temp));
+        EXPECT_EQ(run("list " + q(dir / "damaged")).code, 1);
+    }
+    EXPECT_EQ(run("list").code, 2);
+    EXPECT_EQ(run("create " + q(dir / "x") + " " + q(dir / "missing-stub") + " " + q(dir / "work")).code, 1);
+}
+
+}  // namespace
+}  // namespace kx
