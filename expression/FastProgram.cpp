@@ -8,9 +8,57 @@ namespace {
 
 using numeric::Domain;
 
-// Opcodes are token codes; a binary step whose right operand is folded in adds kFused.
-constexpr uint8_t kPush = 0;
-constexpr uint8_t kFused = 64;
+#define EXPR_BINARY_CODES(X)                                                                                           \
+    X(Power) X(Multiply) X(Divide) X(Add) X(Subtract) X(Equal) X(NotEqual) X(LessEqual) X(Less) X(GreaterEqual)        \
+        X(Greater) X(PowFn) X(Min) X(Max)
+#define EXPR_FUNCTION_CODES(X)                                                                                         \
+    X(Abs) X(Int) X(Fix) X(Sgn) X(Sqr) X(Log) X(Ln) X(Exp) X(Sin) X(Asin) X(Cos) X(Acos) X(Tan) X(Atn) X(Atan) X(Sec)  \
+        X(Csc) X(Cot) X(SinD) X(CosD) X(TanD)
+
+// Dense opcodes: a binary step takes its right operand from the stack, or, fused,
+// straight from a variable or constant.
+enum Op : uint8_t {
+    OpEnd,
+    OpPush,
+    OpNegate,
+    OpIif,
+#define EXPR_OP(c) Op##c,
+    EXPR_BINARY_CODES(EXPR_OP)
+#undef EXPR_OP
+#define EXPR_OP(c) OpFused##c,
+    EXPR_BINARY_CODES(EXPR_OP)
+#undef EXPR_OP
+#define EXPR_OP(c) OpPair##c,
+    EXPR_BINARY_CODES(EXPR_OP)
+#undef EXPR_OP
+#define EXPR_OP(c) OpFn##c,
+    EXPR_FUNCTION_CODES(EXPR_OP)
+#undef EXPR_OP
+};
+
+enum class Form { Stack, Fused, Pair };
+
+uint8_t binaryOp(int code, Form form)
+{
+    switch (code) {
+#define EXPR_OP(c)                                                                                                     \
+    case Code::c: return form == Form::Stack ? Op##c : form == Form::Fused ? OpFused##c : OpPair##c;
+        EXPR_BINARY_CODES(EXPR_OP)
+#undef EXPR_OP
+    default: return OpEnd;
+    }
+}
+
+uint8_t functionOp(int code)
+{
+    switch (code) {
+#define EXPR_OP(c)                                                                                                     \
+    case Code::c: return OpFn##c;
+        EXPR_FUNCTION_CODES(EXPR_OP)
+#undef EXPR_OP
+    default: return code == Code::UnaryMinus ? OpNegate : OpEnd;
+    }
+}
 
 // The variant evaluator's result kind, as far as the typed form must reproduce it.
 enum class Static : uint8_t { Double, Boolean, Whole };
@@ -51,8 +99,9 @@ inline bool binary(double a, double b, double& acc)
 {
     if constexpr (C == Code::Divide)
         if (b == 0) return false;
-    acc = numeric::function2(C, a, b);
-    return std::isfinite(acc);
+    acc = numeric::function2<C>(a, b);
+    if constexpr (C <= Code::Subtract || C == Code::PowFn) return std::isfinite(acc);
+    return true;
 }
 
 template <int C>
@@ -65,8 +114,11 @@ inline bool function(double& acc, bool keepOnDomain, Domain& domain)
             return keepOnDomain;
         }
     }
-    acc = numeric::function1(C, acc);
-    return std::isfinite(acc);
+    acc = numeric::function1<C>(acc);
+    // Only these can leave the finite range from a finite argument.
+    if constexpr (C == Code::Sqr || C == Code::Exp || C == Code::Sec || C == Code::Csc || C == Code::Cot)
+        return std::isfinite(acc);
+    return true;
 }
 
 } // namespace
@@ -81,6 +133,7 @@ public:
             if (!step()) return std::nullopt;
         if (kinds_.size() != 1 || kinds_[0] == Static::Whole) return std::nullopt;
         program_.boolean_ = kinds_[0] == Static::Boolean;
+        add(OpEnd);
         return std::move(program_);
     }
 
@@ -91,18 +144,18 @@ private:
         if (c == Code::Operand || isConstant(c)) return operand(list_[i_]);
         if (kinds_.empty()) return false;
         if (c == Code::UnaryMinus || isFunction1(c)) {
-            add(c, kinds_.back() == Static::Double, nullptr);
+            add(functionOp(c), kinds_.back() == Static::Double);
             kinds_.back() = prefixKind(c, kinds_.back());
             return true;
         }
         if (fusable(c)) {
-            add(c, false, nullptr);
+            add(binaryOp(c, Form::Stack));
             const Static b = kinds_.back();
             kinds_.pop_back();
             return !kinds_.empty() && combine(c, b);
         }
         if (c != Code::Iif || kinds_.size() < 3) return false;
-        add(c, false, nullptr);
+        add(OpIif);
         const Static b = kinds_.back();
         const Static a = kinds_[kinds_.size() - 2];
         kinds_.resize(kinds_.size() - 2);
@@ -128,10 +181,15 @@ private:
         const int next = i_ + 1 < list_.size() ? list_[i_ + 1].code : 0;
         if (fusable(next) && !kinds_.empty()) {
             ++i_;
-            add(next + kFused, false, pointer);
+            Instruction& last = program_.code_.back();
+            if (last.op == OpPush) { // push a, then a op b: one step
+                last = {binaryOp(next, Form::Pair), false, pointer, last.operand};
+            } else {
+                add(binaryOp(next, Form::Fused), false, pointer);
+            }
             return combine(next, kind);
         }
-        add(kPush, false, pointer);
+        add(OpPush, false, pointer);
         kinds_.push_back(kind);
         return kinds_.size() <= kMaxStack;
     }
@@ -142,9 +200,9 @@ private:
         return &program_.constants_.back();
     }
 
-    void add(int op, bool keepOnDomain, const double* operand)
+    void add(uint8_t op, bool keepOnDomain = false, const double* operand = nullptr)
     {
-        program_.code_.push_back({uint8_t(op), keepOnDomain, operand});
+        program_.code_.push_back({op, keepOnDomain, operand, nullptr});
     }
 
     bool combine(int code, Static b)
@@ -166,79 +224,66 @@ std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
     return Builder(list).build();
 }
 
-#define EXPR_BINARY(C)                                                                                                 \
-    case C: {                                                                                                          \
-        const double b = acc;                                                                                          \
-        if (!binary<C>(stack[--sp], b, acc)) return false;                                                             \
-        break;                                                                                                         \
-    }                                                                                                                  \
-    case C + kFused:                                                                                                   \
-        if (!binary<C>(acc, *in->operand, acc)) return false;                                                          \
-        break;
-
-#define EXPR_FUNCTION(C)                                                                                               \
-    case C:                                                                                                            \
-        if (!function<C>(acc, in->keepOnDomain, domain)) return false;                                                 \
-        break;
-
+// Threaded dispatch: every handler jumps straight to the next one, which the branch
+// predictor follows far better than one shared switch.
 bool FastProgram::run(double& result, Domain& domain) const
 {
     for (const CVariable* v : variables_)
         if (v->Value.kind != Kind::Double) return false;
+    static const void* const handlers[] = {
+        &&end, &&push, &&negate, &&iif,
+#define EXPR_LABEL(c) &&stack##c,
+        EXPR_BINARY_CODES(EXPR_LABEL)
+#undef EXPR_LABEL
+#define EXPR_LABEL(c) &&fused##c,
+        EXPR_BINARY_CODES(EXPR_LABEL)
+#undef EXPR_LABEL
+#define EXPR_LABEL(c) &&pair##c,
+        EXPR_BINARY_CODES(EXPR_LABEL)
+#undef EXPR_LABEL
+#define EXPR_LABEL(c) &&function##c,
+        EXPR_FUNCTION_CODES(EXPR_LABEL)
+#undef EXPR_LABEL
+    };
     double stack[kMaxStack + 1];
     int sp = 0;
     double acc = 0;
-    for (const Instruction *in = code_.data(), *end = in + code_.size(); in != end; ++in) {
-        switch (in->op) {
-        case kPush:
-            stack[sp++] = acc;
-            acc = *in->operand;
-            break;
-        case Code::UnaryMinus: acc = -acc; break;
-        case Code::Iif: {
-            const double c = acc;
-            const double b = stack[--sp];
-            acc = stack[--sp] != 0 ? b : c;
-            break;
-        }
-        EXPR_BINARY(Code::Power)
-        EXPR_BINARY(Code::Multiply)
-        EXPR_BINARY(Code::Divide)
-        EXPR_BINARY(Code::Add)
-        EXPR_BINARY(Code::Subtract)
-        EXPR_BINARY(Code::Equal)
-        EXPR_BINARY(Code::NotEqual)
-        EXPR_BINARY(Code::LessEqual)
-        EXPR_BINARY(Code::Less)
-        EXPR_BINARY(Code::GreaterEqual)
-        EXPR_BINARY(Code::Greater)
-        EXPR_BINARY(Code::PowFn)
-        EXPR_BINARY(Code::Min)
-        EXPR_BINARY(Code::Max)
-        EXPR_FUNCTION(Code::Abs)
-        EXPR_FUNCTION(Code::Int)
-        EXPR_FUNCTION(Code::Fix)
-        EXPR_FUNCTION(Code::Sgn)
-        EXPR_FUNCTION(Code::Sqr)
-        EXPR_FUNCTION(Code::Log)
-        EXPR_FUNCTION(Code::Ln)
-        EXPR_FUNCTION(Code::Exp)
-        EXPR_FUNCTION(Code::Sin)
-        EXPR_FUNCTION(Code::Asin)
-        EXPR_FUNCTION(Code::Cos)
-        EXPR_FUNCTION(Code::Acos)
-        EXPR_FUNCTION(Code::Tan)
-        EXPR_FUNCTION(Code::Atn)
-        EXPR_FUNCTION(Code::Atan)
-        EXPR_FUNCTION(Code::Sec)
-        EXPR_FUNCTION(Code::Csc)
-        EXPR_FUNCTION(Code::Cot)
-        EXPR_FUNCTION(Code::SinD)
-        EXPR_FUNCTION(Code::CosD)
-        EXPR_FUNCTION(Code::TanD)
-        default: return false;
-        }
-    }
+    const Instruction* in = code_.data();
+#define EXPR_NEXT() goto* handlers[(++in)->op]
+    goto* handlers[in->op];
+push:
+    stack[sp++] = acc;
+    acc = *in->operand;
+    EXPR_NEXT();
+negate:
+    acc = -acc;
+    EXPR_NEXT();
+iif : {
+    const double c = acc;
+    const double b = stack[--sp];
+    acc = stack[--sp] != 0 ? b : c;
+    EXPR_NEXT();
+}
+#define EXPR_HANDLER(c)                                                                                                \
+    stack##c : {                                                                                                       \
+        const double b = acc;                                                                                          \
+        if (!binary<Code::c>(stack[--sp], b, acc)) return false;                                                       \
+        EXPR_NEXT();                                                                                                   \
+    }                                                                                                                  \
+    fused##c : if (!binary<Code::c>(acc, *in->operand, acc)) return false;                                             \
+    EXPR_NEXT();                                                                                                       \
+    pair##c : stack[sp++] = acc;                                                                                       \
+    if (!binary<Code::c>(*in->left, *in->operand, acc)) return false;                                                  \
+    EXPR_NEXT();
+    EXPR_BINARY_CODES(EXPR_HANDLER)
+#undef EXPR_HANDLER
+#define EXPR_HANDLER(c)                                                                                                \
+    function##c : if (!function<Code::c>(acc, in->keepOnDomain, domain)) return false;                                 \
+    EXPR_NEXT();
+    EXPR_FUNCTION_CODES(EXPR_HANDLER)
+#undef EXPR_HANDLER
+#undef EXPR_NEXT
+end:
     result = acc;
     return true;
 }

@@ -30,6 +30,7 @@ public:
         uint8_t op;
         bool keepOnDomain;
         const double* operand;
+        const double* left; // a pushed pair: left operand, `operand` the right one
     };
 
 private:
