@@ -14,10 +14,10 @@ function(tz_link_all_windows target)
   set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_CONSUMERS ${target})
 endfunction()
 
-function(_tz_test name label)
+function(_tz_test name label main)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${main})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
@@ -25,14 +25,14 @@ endfunction()
 
 # Tests of plain logic: also run under the sanitizers in CI.
 function(tz_add_logic_test name)
-  _tz_test(${name} logic ${ARGN})
+  _tz_test(${name} logic GTest::gtest_main ${ARGN})
   set_property(GLOBAL APPEND PROPERTY TZ_LOGIC_TESTS ${name})
 endfunction()
 
 # Tests that drive real windows offscreen.
 function(tz_add_window_test name)
-  _tz_test(${name} window ${ARGN})
-  target_link_libraries(${name} PRIVATE tz_testkit)
+  _tz_test(${name} window tz_testkit ${ARGN})
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/testkit/main/WindowTestMain.cpp)
   tz_link_all_windows(${name})
 endfunction()
 

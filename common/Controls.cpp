@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include "common/Units.h"
 
@@ -93,10 +95,13 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QRect& r)
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
+    // The disabled look stays the style's grey, so a disabled control reads as one.
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, color);
+        p.setColor(group, QPalette::ButtonText, color);
+        p.setColor(group, QPalette::Text, color);
+    }
     widget->setPalette(p);
 }
 
@@ -114,5 +119,26 @@ void setKeyPressFilter(QLineEdit* box, KeyPressFilter filter)
 {
     box->installEventFilter(new KeyPressFilterObject(box, std::move(filter)));
 }
+
+namespace {
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the cursor.
+            QPointer<QLineEdit> box = static_cast<QLineEdit*>(watched);
+            box->selectAll();
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+};
+} // namespace
+
+void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
 
 } // namespace tz

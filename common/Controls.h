@@ -46,4 +46,7 @@ void setFillColor(QWidget* widget, const QColor& color);
 using KeyPressFilter = std::function<QChar(QChar)>;
 void setKeyPressFilter(QLineEdit* box, KeyPressFilter filter);
 
+// Selects the whole text each time the box gets the focus.
+void selectAllOnFocus(QLineEdit* box);
+
 } // namespace tz

@@ -18,9 +18,26 @@
 #include "common/Controls.h"
 
 namespace tz::testkit {
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+// Offscreen runs warn about things a desktop would do; they say nothing about the test.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    if (g_previousHandler) g_previousHandler(type, context, message);
+}
+} // namespace
 
 TestSession::TestSession()
 {
+    static const bool quiet = [] {
+        g_previousHandler = qInstallMessageHandler(quietHandler);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     oldDataDir_ = qgetenv("TZ_DATA_DIR");
     qputenv("TZ_DATA_DIR", dataDir_.path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -1,0 +1,154 @@
+#include "converters/RomanNumerals.h"
+
+namespace tz::roman {
+namespace {
+
+const QString kOnes = QStringLiteral("IXCM");
+const QString kFives = QStringLiteral("VLD");
+
+int symbolValue(QChar c)
+{
+    switch (c.unicode()) {
+    case 'M': return 1000;
+    case 'D': return 500;
+    case 'C': return 100;
+    case 'L': return 50;
+    case 'X': return 10;
+    case 'V': return 5;
+    case 'I': return 1;
+    default: return 0;
+    }
+}
+
+// The thousands place has no five or ten: those are then empty texts.
+QString piece(int digit, QChar one, const QString& five, const QString& ten)
+{
+    if (digit <= 3) return QString(digit, one);
+    if (digit == 4) return one + five;
+    if (digit <= 8) return five + QString(digit - 5, one);
+    return one + ten;
+}
+
+// `later` behind the first `earlier`, not counting a match whose letter is the second
+// letter of `pair` (so the C of a later XC, the X of a later IX, do not count).
+bool occursAfterOutside(const QString& text, const QString& earlier, const QString& later, const QString& pair)
+{
+    const int first = text.indexOf(earlier);
+    if (first < 0) return false;
+    for (int from = first + earlier.size();; ++from) {
+        const int at = text.indexOf(later, from, Qt::CaseInsensitive);
+        if (at < 0) return false;
+        const bool partOfPair = at > 0 && text.mid(at - 1, 2).compare(pair, Qt::CaseInsensitive) == 0;
+        if (!partOfPair) return true;
+        from = at;
+    }
+}
+
+struct FollowRule {
+    const char* earlier;
+    const char* later;
+    const char* exceptPair;   // nullptr: every match counts
+    const char* message;
+};
+
+const FollowRule kFollowRules[] = {
+    {"IX", "X", nullptr, "'X' cannot follow 'IX'."},
+    {"IX", "V", nullptr, "'V' cannot follow 'IX'."},
+    {"XC", "C", nullptr, "'C' cannot follow 'XC'."},
+    {"XC", "L", nullptr, "'L' cannot follow 'XC'."},
+    {"CM", "M", nullptr, "'M' cannot follow 'CM'."},
+    {"CM", "D", nullptr, "'D' cannot follow 'CM'."},
+    {"CD", "C", "XC", "'C' cannot follow 'CD'."},
+    {"CM", "C", "XC", "'C' cannot follow 'CD'."},
+    {"XL", "X", "IX", "'X' cannot follow 'XL'."},
+    {"XC", "X", "IX", "'X' cannot follow 'XL'."},
+    {"IV", "I", nullptr, "'I' cannot follow 'IV'."},
+    {"IX", "I", nullptr, "'I' cannot follow 'IV'."},
+    {"I", "IV", nullptr, "'IV' cannot follow 'I'."},
+    {"I", "IX", nullptr, "'IX' cannot follow 'I'."},
+    {"V", "IX", nullptr, "'IX' cannot follow 'V'."},
+    {"X", "XL", nullptr, "'XL' cannot follow 'X'."},
+    {"X", "XC", nullptr, "'XC' cannot follow 'X'."},
+    {"L", "XC", nullptr, "'XC' cannot follow 'L'."},
+    {"C", "CD", nullptr, "'CD' cannot follow 'C'."},
+    {"C", "CM", nullptr, "'CM' cannot follow 'C'."},
+    {"D", "CM", nullptr, "'CM' cannot follow 'D'."},
+};
+
+const char* const kIllegalPairs[] = {"IC", "IL", "ID", "IM", "XD", "XM", "VX", "VL",
+                                     "VC", "VD", "VM", "LC", "LD", "LM", "DM"};
+
+} // namespace
+
+QString ConvertDecimalToRoman(const QString& digits)
+{
+    QString roman;
+    const int n = static_cast<int>(digits.size());
+    // Places beyond the thousands have no symbols; the range check keeps them out.
+    for (int k = 1; k <= std::min(n, 4); ++k) {
+        const QChar c = digits.at(n - k);
+        const int d = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : 0;
+        const QString five = k < 4 ? QString(kFives.at(k - 1)) : QString();
+        const QString ten = k < 4 ? QString(kOnes.at(k)) : QString();
+        roman.prepend(piece(d, kOnes.at(k - 1), five, ten));
+    }
+    return roman;
+}
+
+QString ConvertRomanToDecimal(const QString& roman)
+{
+    long sum = 0;
+    for (int i = 0; i < roman.size(); ++i) {
+        const int v = symbolValue(roman.at(i));
+        const bool last = i + 1 == roman.size();
+        sum += (!last && v < symbolValue(roman.at(i + 1))) ? -v : v;
+    }
+    return QString::number(sum);
+}
+
+int CountSubstring(const QString& text, const QString& part)
+{
+    if (text.isEmpty() || part.isEmpty()) return 0;
+    int count = 0;
+    for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1)) ++count;
+    return count;
+}
+
+bool OccursAfter(const QString& text, const QString& earlier, const QString& later)
+{
+    const int first = text.indexOf(earlier);
+    return first >= 0 && text.indexOf(later, first + earlier.size(), Qt::CaseInsensitive) >= 0;
+}
+
+Validation ValidateRomanNumeral(const QString& roman)
+{
+    for (const char* once : {"D", "L", "V"})
+        if (CountSubstring(roman, QLatin1String(once)) >= 2)
+            return {false, QStringLiteral("'D', 'L', or 'V' may only appear at most once.")};
+    for (const char* run : {"CCCC", "MMMM", "XXXX", "IIII"})
+        if (roman.contains(QLatin1String(run)))
+            return {false, QStringLiteral("'M', 'C', 'X', or 'I' may appear no more than three times in a row.")};
+    for (const char* pair : kIllegalPairs)
+        if (roman.contains(QLatin1String(pair)))
+            return {false, QStringLiteral("The Roman Numeral string contains an illegal sequence of characters.")};
+    for (const FollowRule& rule : kFollowRules) {
+        const QString earlier = QLatin1String(rule.earlier), later = QLatin1String(rule.later);
+        const bool broken = rule.exceptPair ? occursAfterOutside(roman, earlier, later, QLatin1String(rule.exceptPair))
+                                            : OccursAfter(roman, earlier, later);
+        if (broken) return {false, QString::fromLatin1(rule.message)};
+    }
+    return {true, QString()};
+}
+
+QChar filterKey(Direction direction, QChar typed)
+{
+    if (typed.unicode() < 32) return typed;
+    if (direction == Direction::DecimalToRoman)
+        return QStringLiteral("0123456789").contains(typed) ? typed : QChar();
+    const QChar upper = (typed >= QLatin1Char('a') && typed <= QLatin1Char('z')) ? QChar(typed.unicode() - 32) : typed;
+    return QStringLiteral("MDCLXVI").contains(upper) ? upper : QChar();
+}
+
+int maxInputLength(Direction direction) { return direction == Direction::DecimalToRoman ? 4 : 16; }
+
+} // namespace tz::roman

@@ -1,0 +1,35 @@
+#pragma once
+// The main page's own rules, apart from its window.
+#include <QString>
+#include <optional>
+
+namespace tz::shell {
+
+// One step of the splash's 10,000-step progress loop.
+struct SplashStep {
+    int barWidth;       // the bar's width for this step
+    QString caption;    // "37%"
+    QString status;     // the status text to set, empty when this step sets none
+    bool finished;      // the step that opens the main page
+};
+constexpr int kSplashSteps = 10000;
+SplashStep splashStep(int step, int fullWidth);
+
+// The running-time counter after one more tick: "0" -> "1 second(s)".
+QString nextRunningTime(const QString& caption);
+
+// The text shown when the session ends through "EXIT".
+QString sessionSummary(const QString& runningTime, const QString& timeText);
+
+QString nextUpdateMessage();
+
+// The name box's text from the log-in name look-up: the whole name, or empty when the
+// look-up fails or the name does not fit the 128-character buffer with its NUL.
+QString userNameFromLogin(const std::optional<QString>& login);
+
+inline constexpr char kMainSite[] = "http://www.talvanezuvazeza.example";
+inline constexpr char kSecondSite[] = "http://www.zuvazeza-online.example";
+inline constexpr char kClockPage[] = "http://www.zuvazeza-online.example/clock.html";
+inline constexpr char kMainSiteHost[] = "www.talvanezuvazeza.example";
+
+} // namespace tz::shell
