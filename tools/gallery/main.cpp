@@ -28,7 +28,13 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const QString& name : tz::Forms::registeredNames()) {
         tz::testkit::TestSession session;
-        tz::Form* form = session.open(name);
+        // Only the load step: activation work (the splash's progress loop) is not run.
+        tz::Form* form = tz::Forms::load(name);
+        if (form) {
+            form->startsMaximized() ? form->showMaximized() : form->show();
+            session.settle();
+            form = tz::Forms::find(name);
+        }
         if (!form) {
             std::fprintf(stderr, "%s: did not stay open after loading\n", qPrintable(name));
             ++failures;
