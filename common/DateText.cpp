@@ -10,11 +10,12 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-// Longest run of `letter` at i that is a known token length (longest first).
+// The longest token length (lengths are given longest first) that the run of `letter`
+// at i covers; the run is only counted that far, so long runs stay linear.
 qsizetype tokenLength(const QString& p, qsizetype i, QChar letter, std::initializer_list<qsizetype> lengths)
 {
     qsizetype run = 0;
-    while (i + run < p.size() && p[i + run].toLower() == letter) ++run;
+    while (run < *lengths.begin() && i + run < p.size() && p[i + run].toLower() == letter) ++run;
     for (qsizetype len : lengths)
         if (run >= len) return len;
     return 0;

@@ -12,11 +12,13 @@ namespace tz {
 // one point and an optional exponent ("E" or "D", sign, digits); reading stops at the
 // first character that cannot continue the number. No number gives 0 ("12ab" -> 12,
 // "abc" -> 0, "" -> 0, " -.5x" -> -0.5, "1e3" -> 1000, "1e" -> 1). Values beyond the
-// double range give +-infinity; never throws.
+// double range give +-infinity; never throws. Blanks are space, tab, CR and LF. Linear
+// in the length of the text.
 double leadingNumber(const QString& text);
 
 // Strict conversion: the whole text, blanks around it allowed, must be a number
-// (sign, digits, one point, optional exponent); otherwise nothing. Finite results only.
+// (sign, digits, one point, optional exponent as in leadingNumber, so "2e" fails);
+// otherwise nothing. Finite results only.
 std::optional<double> strictNumber(const QString& text);
 
 // The general number text: at most 15 significant digits, no leading blank, a zero
@@ -27,7 +29,7 @@ QString generalNumber(double value);
 
 // The signed number text: the digits of generalNumber, with a leading blank for zero
 // and positive values and without the zero before the point (" 5", " .5", "-.5", "-5",
-// " 0", " 1E+20").
+// " 0", " 1E+20"); " Infinity", "-Infinity" and "NaN" for the values that have no digits.
 QString signedNumber(double value);
 
 // Whole-number rounding to the nearest, halves to the even neighbour (2.5 -> 2,
@@ -38,11 +40,17 @@ std::optional<int32_t> roundHalfEven(double value);
 double truncateNumber(double value);
 
 // Format(value, pattern) for number patterns: "0" a digit always shown, "#" a digit
-// shown only when significant, "." the decimal point, "E+"/"E-" a signed exponent
-// ("0.00E+00"). Rounds half away from zero on the decimal digits. Examples:
+// shown only when significant, "." the decimal point, "E+" an exponent always signed
+// ("0.00E+00"), "E-" one signed only when negative. Rounds half away from zero on the
+// decimal digits. Examples:
 // (2.5,"0") -> "3", (0.5,"#.00") -> ".50", (1234.5,"0.00E+00") -> "1.23E+03",
 // (1,"0.") -> "1.", (3.14159,"0.0#") -> "3.14", (0.1,"#0.0#########") -> "0.1".
-// A pattern that is not a number pattern is returned as given.
+// The value is first taken to 15 significant digits, as generalNumber shows it, so
+// (1.005,"0.00") -> "1.01" and places past those digits are zeros. A "," before the
+// point groups thousands with ",". A value that rounds to zero shows no "-".
+// An empty pattern gives generalNumber; infinity and NaN give generalNumber's texts.
+// A pattern that is not a number pattern (at least one "#" or "0", nothing but
+// placeholders, "," and one "." before an optional exponent) is returned as given.
 QString format(double value, const QString& pattern);
 
 } // namespace tz

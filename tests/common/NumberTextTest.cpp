@@ -114,6 +114,13 @@ struct FormatCase {
     const char* text;
 };
 
+template <std::size_t N>
+void expectFormatted(const FormatCase (&cases)[N])
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+}
+
 TEST(Format, DigitPlaceholdersRoundHalfAwayFromZero)
 {
     const FormatCase cases[] = {
@@ -124,8 +131,7 @@ TEST(Format, DigitPlaceholdersRoundHalfAwayFromZero)
         {1.0 / 3, "#0.0##########", "0.33333333333"}, {12, "000", "012"}, {12, "0##", "012"},
         {std::ldexp(1.0, 50), "0", "1125899906842620"}, {1e20, "0", "100000000000000000000"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+    expectFormatted(cases);
 }
 
 TEST(Format, HashDropsInsignificantDigitsAndGroupsThousands)
@@ -135,8 +141,7 @@ TEST(Format, HashDropsInsignificantDigitsAndGroupsThousands)
         {0.6, "#", "1"}, {0.4, "#", ""}, {0, "###,###,###,###", ""}, {1234567, "###,###,###,###", "1,234,567"},
         {999.5, "#,###", "1,000"}, {123, "#,##0", "123"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+    expectFormatted(cases);
 }
 
 TEST(Format, MinusOnlyWhenTheShownValueIsNotZero)
@@ -145,8 +150,7 @@ TEST(Format, MinusOnlyWhenTheShownValueIsNotZero)
         {-0.004, "0.00", "0.00"}, {-0.4, "#", ""}, {-0.0, "0.0", "0.0"}, {-0.005, "0.00", "-0.01"},
         {-0.004, "0.00E+00", "-4.00E-03"}, {-88.848, "#.00", "-88.85"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+    expectFormatted(cases);
 }
 
 TEST(Format, ExponentPatterns)
@@ -157,8 +161,7 @@ TEST(Format, ExponentPatterns)
         {1e300, "0.00E+00", "1.00E+300"}, {123456, "0.00e+0", "1.23e+5"}, {5, "0E+00", "5E+00"},
         {1234.5, "#.##E+00", "1.23E+03"}, {1e5, "0.0#E+00", "1.0E+05"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+    expectFormatted(cases);
 }
 
 TEST(Format, OtherPatternsAndValuesThatHaveNoDigits)
@@ -169,8 +172,7 @@ TEST(Format, OtherPatternsAndValuesThatHaveNoDigits)
         {5.5, "", "5.5"}, {-0.5, "", "-0.5"}, {kInf, "0.00", "Infinity"}, {-kInf, "0.00E+00", "-Infinity"},
         {kNaN, "0", "NaN"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tz::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern << " " << c.value;
+    expectFormatted(cases);
 }
 
 TEST(Format, LongPatternsGiveEveryPlace)
