@@ -56,7 +56,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl and Alt combinations are commands (clipboard keys), not typed characters.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        const QString text = key->text();
         if (text.size() != 1) return false;
         const QChar typed = text.at(0);
         const QChar kept = filter_(typed);
