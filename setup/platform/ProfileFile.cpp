@@ -41,6 +41,7 @@ ProfileFile ProfileFile::parse(const QByteArray& bytes, CodePage page)
     ProfileFile profile(page);
     profile.sections_.push_back(Section{});
     QString text = decode(bytes, page);
+    if (text.isEmpty()) return profile;
     if (text.endsWith(u'\n')) text.chop(1);
     for (QStringView raw : QStringView(text).split(u'\n')) {
         while (raw.endsWith(u'\r')) raw.chop(1);
