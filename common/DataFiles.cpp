@@ -12,7 +12,7 @@ QString dataFolder()
 {
     const QString env = qEnvironmentVariable("TZ_DATA_DIR");
     if (!env.isEmpty()) return env;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/talvane-zuvazeza");
 }
 
 QString dataPath(const QString& fixedPath)
