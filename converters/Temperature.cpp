@@ -1,0 +1,54 @@
+#include "converters/Temperature.h"
+
+#include <cmath>
+
+#include "common/NumberText.h"
+
+namespace tz::temperature {
+namespace {
+
+constexpr double kKelvinOffset = 273.15;
+
+double fahrenheitOf(double celsius) { return roundToDecimals(32 + celsius * 9 / 5, 1); }
+
+// A result box's value as the next step reads it: the text shown.
+double asWritten(double value) { return leadingNumber(generalNumber(value)); }
+
+std::array<double, 3> valuesFrom(Scale from, double input)
+{
+    switch (from) {
+    case Scale::Celsius: return {input, fahrenheitOf(input), input + kKelvinOffset};
+    case Scale::Fahrenheit: {
+        const double celsius = roundToDecimals((input - 32) * 5 / 9, 1);
+        return {celsius, input, asWritten(celsius) + kKelvinOffset};
+    }
+    case Scale::Kelvin: {
+        const double celsius = input - kKelvinOffset;
+        return {celsius, fahrenheitOf(asWritten(celsius)), input};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+double roundToDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // Beyond 2^52 a double has no fraction left, and scaling it could overflow.
+    if (!std::isfinite(value) || std::fabs(value) * scale >= 4503599627370496.0) return value;
+    return std::nearbyint(value * scale) / scale;
+}
+
+std::optional<Texts> convert(Scale from, const QString& input)
+{
+    const std::array<double, 3> values = valuesFrom(from, leadingNumber(input));
+    Texts texts;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) return std::nullopt;
+        texts[i] = generalNumber(values[i]);
+    }
+    return texts;
+}
+
+} // namespace tz::temperature

@@ -1,0 +1,24 @@
+#pragma once
+// Celsius, Fahrenheit and Kelvin, as the temperature window converts them: Fahrenheit
+// is rounded to one decimal, and a value read back "as written" is the rounded one.
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace tz::temperature {
+
+enum class Scale { Celsius, Fahrenheit, Kelvin };
+
+// The three temperatures as texts, indexed by Scale.
+using Texts = std::array<QString, 3>;
+
+inline const QString& textOf(const Texts& texts, Scale scale) { return texts[static_cast<int>(scale)]; }
+
+// The input is read as its leading number. Nothing when the input or a result lies
+// beyond the double range.
+std::optional<Texts> convert(Scale from, const QString& input);
+
+// Rounding to a number of decimals, halves to the even neighbour (2.25 -> 2.2).
+double roundToDecimals(double value, int decimals);
+
+} // namespace tz::temperature
