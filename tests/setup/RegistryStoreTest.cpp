@@ -55,6 +55,18 @@ TEST_F(RegistryStoreTest, RefusesBinaryDataOverTheLimit)
     EXPECT_FALSE(store.value(RegistryRoot::CurrentUser, "k", "big"));
 }
 
+TEST(RegistryStoreFolder, FollowsKxRegistryDir)
+{
+    test::ScratchDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    qputenv("KX_REGISTRY_DIR", folder.toUtf8());
+    EXPECT_EQ(RegistryStore::defaultFolder(), folder);
+    RegistryStore().createKey(RegistryRoot::CurrentUser, "Software\\Talvane");
+    EXPECT_TRUE(std::filesystem::exists(dir / "HKEY_CURRENT_USER.reg"));
+    qunsetenv("KX_REGISTRY_DIR");
+    EXPECT_NE(RegistryStore::defaultFolder(), folder);
+}
+
 TEST(RegistryData, ParsesScriptDataOrRefusesIt)
 {
     EXPECT_EQ(parseDwordData("123"), 123u);
