@@ -1,0 +1,70 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <initializer_list>
+#include <variant>
+
+#include "calculators/MathCalcEngine.h"
+#include "common/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tz {
+
+class GreetingHeader;
+
+// A key of the standard keypad: a digit or an engine key, at a row and column.
+struct MathKeySpec {
+    const char* name;
+    const char* caption;
+    const char* tooltip;   // nullptr: none
+    std::variant<int, mathcalc::Key> action;
+    int row;
+    int column;
+};
+
+// The keys of a standard keypad, placed on a grid (twips) and forwarded to one engine
+// on one display. `MathCalc` and the loan window's working calculator share it.
+class MathKeypad : public QObject {
+    Q_OBJECT
+public:
+    struct Grid {
+        int left, top, width, height, stepX, stepY;
+    };
+    MathKeypad(QWidget* parent, QLineEdit* display, mathcalc::Engine& engine, Grid grid);
+
+    QPushButton* addKey(const MathKeySpec& spec);
+    void addKeys(std::initializer_list<MathKeySpec> specs);
+    // The digits with the four operators, "=", "+/-", ".", "1/X" and "%", whose top
+    // row is `firstRow`; column 4 of that row is left to the window.
+    void addStandardBlock(int firstRow);
+    QPushButton* place(QPushButton* key, int row, int column) const;
+
+private:
+    void act(const std::variant<int, mathcalc::Key>& action);
+
+    QWidget* parent_;
+    QLineEdit* display_;
+    mathcalc::Engine& engine_;
+    Grid grid_;
+};
+
+// `MathCalc`: the standard scientific calculator.
+class MathCalcForm : public Form {
+    Q_OBJECT
+public:
+    MathCalcForm();
+    void load() override;
+
+private:
+    void switchKeys(bool on);
+    void back();
+
+    GreetingHeader* greeting_ = nullptr;
+    QLineEdit* display_ = nullptr;
+    MathKeypad* keypad_ = nullptr;
+};
+
+} // namespace tz
