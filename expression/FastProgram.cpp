@@ -229,7 +229,7 @@ std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
 bool FastProgram::run(double& result, Domain& domain) const
 {
     for (const CVariable* v : variables_)
-        if (v->Value.kind != Kind::Double) return false;
+        if (v->Value.kind != Kind::Double || !std::isfinite(v->Value.num)) return false;
     static const void* const handlers[] = {
         &&end, &&push, &&negate, &&iif,
 #define EXPR_LABEL(c) &&stack##c,
