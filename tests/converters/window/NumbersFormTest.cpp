@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/testkit/TestSession.h"
+
+using tz::testkit::TestSession;
+
+namespace {
+
+void paste(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    box->setFocus();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// Pasted text of any length ends in a result or a message, through every option.
+TEST(NumbersForm, PastedInputEndsInAResultOrAMessage)
+{
+    const struct {
+        QString pasted;
+        int option;
+        const char* result;    // expected result text, or
+        const char* message;   // expected message title
+    } cases[] = {
+        {QString(10000, '9'), 3, "", "Number Out of Range"},
+        {QString(10000, 'z'), 0, "", "Invalid Number"},
+        {QString(9999, '0') + "7", 0, "111", nullptr},
+        {QString(5000, '1') + "-" + QString(4999, '1'), 1, "", "Invalid Number"},
+        {"1e400", 3, "", "Invalid Number"},
+        {"\t 64206\n", 3, "FACE", nullptr},
+    };
+    for (const auto& c : cases) {
+        TestSession session;
+        session.open("Numbers");
+        auto* input = TestSession::get<QLineEdit>("Numbers", "Text1");
+        paste(input, c.pasted);
+        ASSERT_EQ(input->text().size(), c.pasted.size());
+        ASSERT_TRUE(tz::testkit::clickControl(TestSession::control("Numbers", QString("optNumber(%1)").arg(c.option))));
+        EXPECT_EQ(TestSession::get<QLineEdit>("Numbers", "txtNumber")->text(), QLatin1String(c.result));
+        if (c.message) {
+            ASSERT_EQ(session.dialogs.messages.size(), 1u) << c.pasted.left(10).toStdString();
+            EXPECT_EQ(session.dialogs.messages.front().title, QLatin1String(c.message));
+        } else {
+            EXPECT_TRUE(session.dialogs.messages.empty());
+        }
+    }
+}
