@@ -27,6 +27,7 @@ public:
 
 protected:
     bool previewKey(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
