@@ -197,15 +197,26 @@ TEST(Plotter, RefusesLongOrBadExpressionsAndTooManyPoints)
     EXPECT_EQ(m.map.size(), QSize(999, 999));
 }
 
-TEST(Plotter, DivisionByZeroLeavesAColumnOfHoles)
-{
+// A loaded plotter that plots an expression over the same range both ways.
+class PlotterGrid : public testing::Test {
+protected:
+    PlotterGrid() { m.load(); }
+
+    void plot(const char* expression, const char* min, const char* max, const char* count)
+    {
+        m.expression = QString::fromLatin1(expression);
+        setGrid(m, min, max, count);
+        ASSERT_EQ(m.calculate([&](const QString& c) { captions.push_back(c); }), std::nullopt);
+    }
+
     MathGridModel m;
-    m.load();
-    m.holeColour = qRgb(1, 2, 3);
-    m.expression = QStringLiteral("sin(x)/x");
-    setGrid(m, "-5", "5", "21");
     std::vector<QString> captions;
-    ASSERT_EQ(m.calculate([&](const QString& c) { captions.push_back(c); }), std::nullopt);
+};
+
+TEST_F(PlotterGrid, DivisionByZeroLeavesAColumnOfHoles)
+{
+    m.holeColour = qRgb(1, 2, 3);
+    plot("sin(x)/x", "-5", "5", "21");
     // Column 11 is x = 0; image column i - 1 shows grid column i.
     for (int row = 0; row < 20; ++row) {
         EXPECT_EQ(m.map.pixel(10, row), m.holeColour);
@@ -218,14 +229,10 @@ TEST(Plotter, DivisionByZeroLeavesAColumnOfHoles)
     EXPECT_EQ(m.zInfo, QStringLiteral("Z Maximum = 0.9589\nZ Minimum = -0.2172"));
 }
 
-TEST(Plotter, LogScaleMakesHolesWhereZIsNotPositive)
+TEST_F(PlotterGrid, LogScaleMakesHolesWhereZIsNotPositive)
 {
-    MathGridModel m;
-    m.load();
     m.logScale = true;
-    m.expression = QStringLiteral("x*y");
-    setGrid(m, "-2", "2", "5");
-    ASSERT_EQ(calculate(m), std::nullopt);
+    plot("x*y", "-2", "2", "5");
     // Image rows run from y = 2 (top) down; columns from x = -2.
     const QRgb hole = m.holeColour;
     EXPECT_NE(m.map.pixel(0, 3), hole) << "x = -2, y = -1: z = 2";
@@ -235,26 +242,17 @@ TEST(Plotter, LogScaleMakesHolesWhereZIsNotPositive)
     EXPECT_EQ(m.zInfo, QStringLiteral("Z Maximum = 0.6021\nZ Minimum = 0.000")) << "log10(1) at x = y = 1";
 }
 
-TEST(Plotter, ExtremesAreClampedAtOneE20)
+TEST_F(PlotterGrid, ExtremesAreClampedAtOneE20)
 {
-    MathGridModel m;
-    m.load();
-    m.expression = QStringLiteral("x * 1.0E300");
-    setGrid(m, "-1", "1", "3");
-    ASSERT_EQ(calculate(m), std::nullopt);
+    plot("x * 1.0E300", "-1", "1", "3");
     EXPECT_EQ(m.zInfo, QStringLiteral("Z Maximum = 1.00E+20\nZ Minimum = -1.00E+20"));
-    m.expression = QStringLiteral("7");
-    ASSERT_EQ(calculate(m), std::nullopt);
+    plot("7", "-1", "1", "3");
     EXPECT_EQ(m.map.pixel(0, 0), m.scale.front()) << "a constant takes level 1";
 }
 
-TEST(Plotter, MapScaleHasYGrowingUpwards)
+TEST_F(PlotterGrid, MapScaleHasYGrowingUpwards)
 {
-    MathGridModel m;
-    m.load();
-    m.expression = QStringLiteral("x");
-    setGrid(m, "0", "10", "11");
-    ASSERT_EQ(calculate(m), std::nullopt);
+    plot("x", "0", "10", "11");
     ASSERT_TRUE(m.mapScale.has_value());
     EXPECT_DOUBLE_EQ(m.mapScale->left, 0);
     EXPECT_DOUBLE_EQ(m.mapScale->width, 10);
