@@ -58,13 +58,13 @@ BMICForm::BMICForm()
     QLineEdit* ounces = addBox("Text9", QRect(11760, 5640, 2400, 480), false);
     QLineEdit* kilograms = addBox("Text8", QRect(11760, 6240, 2400, 480), true);
 
-    QPushButton* bmiKey = addKey(this, "Command1", "Calculate BMI", QRect(4200, 3000, 2400, 600));
+    QPushButton* bmiKey = addKey(this, "Command1", "Calculate BMI", QRect(4200, 3000, 3120, 600));
     setDefaultButton(bmiKey);
     connect(bmiKey, &QPushButton::clicked, this,
             [=, this] { showResult(bmi::bodyMassIndex(height->text(), weight->text()), index); });
-    connect(addKey(this, "Command2", "Calculate Height", QRect(4200, 6960, 2400, 600)), &QPushButton::clicked, this,
+    connect(addKey(this, "Command2", "Calculate Height", QRect(4200, 6960, 3120, 600)), &QPushButton::clicked, this,
             [=, this] { showResult(bmi::heightInMetres(feet->text(), inches->text()), metres); });
-    connect(addKey(this, "Command4", "Calculate Weight", QRect(11760, 6960, 2400, 600)), &QPushButton::clicked, this,
+    connect(addKey(this, "Command4", "Calculate Weight", QRect(11760, 6960, 3120, 600)), &QPushButton::clicked, this,
             [=, this] { showResult(bmi::weightInKilograms(pounds->text(), ounces->text()), kilograms); });
     connect(addKey(this, "Command3", "EXIT", QRect(480, 8400, 2400, 600)), &QPushButton::clicked, this, &Form::goBack);
 

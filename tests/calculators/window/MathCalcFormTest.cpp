@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Form.h"
+#include "common/testkit/TestSession.h"
+
+using tz::testkit::TestSession;
+
+namespace {
+
+struct Tip {
+    const char* control;
+    const char* tooltip;   // "" for none
+};
+
+void expectTooltips(const QString& form, std::initializer_list<Tip> tips)
+{
+    for (const Tip& t : tips) {
+        auto* key = TestSession::get<QPushButton>(form, QString::fromUtf8(t.control));
+        ASSERT_NE(key, nullptr) << t.control;
+        EXPECT_EQ(key->toolTip(), QString::fromUtf8(t.tooltip)) << form.toStdString() << " " << t.control;
+    }
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(TestSession::get<QPushButton>(form, QStringLiteral("Digits(%1)").arg(d))->toolTip(), QString::number(d));
+}
+
+} // namespace
+
+TEST(CalculatorWindows, KeyTooltips)
+{
+    TestSession session;
+    session.open("MathCalc");
+    expectTooltips("MathCalc", {{"DotBttn", "Period"}, {"ClearBttn", "Clear"}, {"Plus", "Plus"}, {"Minus", "Minus"},
+                                {"Times", "Multiply"}, {"Div", "Divide"}, {"Equals", "Answer"},
+                                {"PlusMinus", "Plus Minus"}, {"Over", "Reciprocal"}, {"SquareRoot", "Square Root"},
+                                {"Command4", "Factorial"}, {"Percentage", ""}, {"Square", ""}, {"Sine", ""},
+                                {"Command1", ""}, {"Command2", ""}, {"OffBttn", ""}, {"OnBttn", ""}});
+    session.open("LoanCalc");
+    expectTooltips("LoanCalc", {{"DotBttn", "Period"}, {"ClearBttn", "Clear"}, {"Plus", "Plus"}, {"Minus", "Minus"},
+                                {"Times", "Multiply"}, {"Div", "Divide"}, {"Equals", "Answer"},
+                                {"PlusMinus", "Plus Minus"}, {"Over", "Reciprocal"}, {"SquareRoot", ""},
+                                {"Square", ""}, {"Percentage", ""}, {"Command5", ""}});
+}
+
+TEST(CalculatorWindows, WindowShapes)
+{
+    TestSession session;
+    for (const char* name : {"MathCalc", "scientific1", "LoanCalc"})
+        EXPECT_TRUE(session.open(name)->startsMaximized()) << name;
+    tz::Form* bmi = session.open("BMIC");
+    EXPECT_FALSE(bmi->startsMaximized());
+    EXPECT_EQ(bmi->size(), QSize(1018, 651));   // 15270 x 9765 twips
+    EXPECT_EQ(TestSession::get<QLineEdit>("MathCalc", "Display")->maxLength(), 25);
+    EXPECT_TRUE(TestSession::get<QLineEdit>("LoanCalc", "txtPmt")->isReadOnly());
+    for (const char* result : {"Text3", "Text5", "Text8"})
+        EXPECT_TRUE(TestSession::get<QLineEdit>("BMIC", result)->isReadOnly()) << result;
+}
