@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "common/Form.h"
+#include "common/Forms.h"
+#include "common/Timer.h"
+#include "common/testkit/TestSession.h"
+#include "shell/GreetingHeader.h"
+
+using tz::testkit::TestSession;
+
+namespace {
+
+class FullGreetingForm : public tz::Form {
+public:
+    FullGreetingForm()
+        : header(this, {{"Label3", {0, 0, 600, 400}},
+                        {"Label6", {600, 0, 3000, 400}},
+                        {"Label9", {4000, 0, 600, 400}},
+                        {"Label7", {4600, 0, 1600, 400}},
+                        {"Label13", {4000, 400, 3000, 400}},
+                        "Timer1"})
+    {
+    }
+    void load() override { header.load(); }
+    tz::GreetingHeader header;
+};
+
+class NameOnlyForm : public tz::Form {
+public:
+    NameOnlyForm() : header(this, {{"Label4", {0, 0, 600, 400}}, {"Label6", {600, 0, 3000, 400}}}) {}
+    void load() override { header.load(); }
+    tz::GreetingHeader header;
+};
+
+} // namespace
+
+TZ_REGISTER_FORM("TestFullGreeting", FullGreetingForm, "", false)
+TZ_REGISTER_FORM("TestNameOnlyGreeting", NameOnlyForm, "", false)
+
+TEST(GreetingHeader, FullVariantGreetsAndKeepsTheClockButNotTheDate)
+{
+    TestSession session;
+    session.clock.current = QDateTime(QDate(2009, 1, 31), QTime(23, 59, 59));
+    session.open("Login");
+    session.open("TestFullGreeting");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label3")->text(), "Hi!");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label6")->text(), "Tester");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label9")->text(), "Time :");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label7")->text(), "11:59:59 PM");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label13")->text(), "Today's Date : 31-01-2009");
+    auto* timer = TestSession::get<tz::Timer>("TestFullGreeting", "Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1);
+    session.clock.current = QDateTime(QDate(2009, 2, 1), QTime(0, 0, 2));
+    timer->fire();
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label7")->text(), "12:00:02 AM");
+    EXPECT_EQ(TestSession::get<QLabel>("TestFullGreeting", "Label13")->text(), "Today's Date : 31-01-2009");
+}
+
+TEST(GreetingHeader, AnEmptyNameHidesHiAndTheNameInBothVariants)
+{
+    TestSession session;
+    session.system.login.reset();
+    session.open("Login");
+    session.open("TestFullGreeting");
+    session.open("TestNameOnlyGreeting");
+    EXPECT_FALSE(TestSession::get<QLabel>("TestFullGreeting", "Label3")->isVisible());
+    EXPECT_FALSE(TestSession::get<QLabel>("TestFullGreeting", "Label6")->isVisible());
+    EXPECT_TRUE(TestSession::get<QLabel>("TestFullGreeting", "Label7")->isVisible());
+    EXPECT_FALSE(TestSession::get<QLabel>("TestNameOnlyGreeting", "Label4")->isVisible());
+    EXPECT_EQ(TestSession::get<QObject>("TestNameOnlyGreeting", "Label7"), nullptr);
+}
