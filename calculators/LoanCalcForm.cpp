@@ -20,18 +20,8 @@ LoanCalcForm::LoanCalcForm()
     setWindowTitle(QStringLiteral("Loan Calculator"));
     setDialogFrame();
     setStartMaximized(true);
-    greeting_ = new GreetingHeader(this, {{QStringLiteral("Label3"), QRect(240, 180, 600, 420)},
-                                          {QStringLiteral("Label6"), QRect(960, 120, 5400, 540)},
-                                          {QStringLiteral("Label9"), QRect(11160, 180, 900, 360)},
-                                          {QStringLiteral("Label7"), QRect(12120, 180, 2640, 360)},
-                                          {QStringLiteral("Label13"), QRect(6600, 180, 4320, 360)},
-                                          QStringLiteral("Timer1")});
-    QLabel* title = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Talvane's LOAN Calculator"),
-                             QRect(240, 840, 14520, 720));
-    title->setFont(makeFont({"Arial", 24, true, true}));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, QColor(128, 0, 128));
-    setFillColor(title, vbColor(0x00C0FFC0));
+    greeting_ = addWideGreeting(this);
+    addTitleBand(this, {"Label2", "Talvane's LOAN Calculator", "Arial", QColor(128, 0, 128), vbColor(0x00C0FFC0)});
 
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("Loan Amount:"), QRect(480, 2040, 3000, 420));
     amount_ = addTextBox(this, QStringLiteral("Amount"), QRect(3600, 1980, 3000, 480));

@@ -70,6 +70,26 @@ void MathKeypad::act(const std::variant<int, Key>& action)
         display_->setText(o.display);
 }
 
+GreetingHeader* addWideGreeting(Form* form)
+{
+    return new GreetingHeader(form, {{QStringLiteral("Label3"), QRect(240, 180, 600, 420)},
+                                     {QStringLiteral("Label6"), QRect(960, 120, 5400, 540)},
+                                     {QStringLiteral("Label9"), QRect(11160, 180, 900, 360)},
+                                     {QStringLiteral("Label7"), QRect(12120, 180, 2640, 360)},
+                                     {QStringLiteral("Label13"), QRect(6600, 180, 4320, 360)},
+                                     QStringLiteral("Timer1")});
+}
+
+void addTitleBand(Form* form, const TitleBand& band)
+{
+    QLabel* title = addLabel(form, QString::fromLatin1(band.name), QString::fromUtf8(band.text),
+                             QRect(240, 840, 14520, 720));
+    title->setFont(makeFont({band.font, 24, true, true}));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColor(title, band.textColor);
+    setFillColor(title, band.fill);
+}
+
 namespace {
 
 // The keys that "OFF" locks and "ON/C" frees again, besides the display and the digits.
@@ -85,19 +105,9 @@ MathCalcForm::MathCalcForm()
     setWindowTitle(QStringLiteral("Standard Scientific Calculator"));
     setStartMaximized(true);
     setFont(makeFont({"Palatino Linotype", 14.25}));
-    greeting_ = new GreetingHeader(this, {{QStringLiteral("Label3"), QRect(240, 180, 600, 420)},
-                                          {QStringLiteral("Label6"), QRect(960, 120, 5400, 540)},
-                                          {QStringLiteral("Label9"), QRect(11160, 180, 900, 360)},
-                                          {QStringLiteral("Label7"), QRect(12120, 180, 2640, 360)},
-                                          {QStringLiteral("Label13"), QRect(6600, 180, 4320, 360)},
-                                          QStringLiteral("Timer1")});
-
-    QLabel* title = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Standard Scientific Calculator"),
-                             QRect(240, 840, 14520, 720));
-    title->setFont(makeFont({"Palatino Linotype", 24, true, true}));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, QColor(0, 128, 0));
-    setFillColor(title, vbColor(0x0080C0FF));
+    greeting_ = addWideGreeting(this);
+    addTitleBand(this, {"Label1", "Standard Scientific Calculator", "Palatino Linotype", QColor(0, 128, 0),
+                        vbColor(0x0080C0FF)});
 
     display_ = addTextBox(this, QStringLiteral("Display"), QRect(4200, 1800, 6960, 600));
     display_->setAlignment(Qt::AlignRight);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <initializer_list>
@@ -50,6 +51,18 @@ private:
     mathcalc::Engine& engine_;
     Grid grid_;
 };
+
+// The full greeting header across a maximised window, and the title band under it;
+// the standard calculator and the loan window share both.
+GreetingHeader* addWideGreeting(Form* form);
+struct TitleBand {
+    const char* name;
+    const char* text;
+    const char* font;
+    QColor textColor;
+    QColor fill;
+};
+void addTitleBand(Form* form, const TitleBand& band);
 
 // `MathCalc`: the standard scientific calculator.
 class MathCalcForm : public Form {
