@@ -31,14 +31,14 @@ QString piece(int digit, QChar one, const QString& five, const QString& ten)
 
 // `later` behind the first `earlier`, not counting a match whose letter is the second
 // letter of `pair` (so the C of a later XC, the X of a later IX, do not count).
-bool occursAfterOutside(const QString& text, const QString& earlier, const QString& later, const QString& pair)
+bool occursAfterOutside(const QString& text, const QString& earlier, const QString& later, const QString& pair = {})
 {
     const int first = text.indexOf(earlier);
     if (first < 0) return false;
     for (int from = first + earlier.size();; ++from) {
         const int at = text.indexOf(later, from, Qt::CaseInsensitive);
         if (at < 0) return false;
-        const bool partOfPair = at > 0 && text.mid(at - 1, 2).compare(pair, Qt::CaseInsensitive) == 0;
+        const bool partOfPair = !pair.isEmpty() && at > 0 && text.mid(at - 1, 2).compare(pair, Qt::CaseInsensitive) == 0;
         if (!partOfPair) return true;
         from = at;
     }
@@ -47,32 +47,32 @@ bool occursAfterOutside(const QString& text, const QString& earlier, const QStri
 struct FollowRule {
     const char* earlier;
     const char* later;
-    const char* exceptPair;   // nullptr: every match counts
+    const char* exceptPair;   // "": every match counts
     const char* message;
 };
 
 const FollowRule kFollowRules[] = {
-    {"IX", "X", nullptr, "'X' cannot follow 'IX'."},
-    {"IX", "V", nullptr, "'V' cannot follow 'IX'."},
-    {"XC", "C", nullptr, "'C' cannot follow 'XC'."},
-    {"XC", "L", nullptr, "'L' cannot follow 'XC'."},
-    {"CM", "M", nullptr, "'M' cannot follow 'CM'."},
-    {"CM", "D", nullptr, "'D' cannot follow 'CM'."},
+    {"IX", "X", "", "'X' cannot follow 'IX'."},
+    {"IX", "V", "", "'V' cannot follow 'IX'."},
+    {"XC", "C", "", "'C' cannot follow 'XC'."},
+    {"XC", "L", "", "'L' cannot follow 'XC'."},
+    {"CM", "M", "", "'M' cannot follow 'CM'."},
+    {"CM", "D", "", "'D' cannot follow 'CM'."},
     {"CD", "C", "XC", "'C' cannot follow 'CD'."},
     {"CM", "C", "XC", "'C' cannot follow 'CD'."},
     {"XL", "X", "IX", "'X' cannot follow 'XL'."},
     {"XC", "X", "IX", "'X' cannot follow 'XL'."},
-    {"IV", "I", nullptr, "'I' cannot follow 'IV'."},
-    {"IX", "I", nullptr, "'I' cannot follow 'IV'."},
-    {"I", "IV", nullptr, "'IV' cannot follow 'I'."},
-    {"I", "IX", nullptr, "'IX' cannot follow 'I'."},
-    {"V", "IX", nullptr, "'IX' cannot follow 'V'."},
-    {"X", "XL", nullptr, "'XL' cannot follow 'X'."},
-    {"X", "XC", nullptr, "'XC' cannot follow 'X'."},
-    {"L", "XC", nullptr, "'XC' cannot follow 'L'."},
-    {"C", "CD", nullptr, "'CD' cannot follow 'C'."},
-    {"C", "CM", nullptr, "'CM' cannot follow 'C'."},
-    {"D", "CM", nullptr, "'CM' cannot follow 'D'."},
+    {"IV", "I", "", "'I' cannot follow 'IV'."},
+    {"IX", "I", "", "'I' cannot follow 'IV'."},
+    {"I", "IV", "", "'IV' cannot follow 'I'."},
+    {"I", "IX", "", "'IX' cannot follow 'I'."},
+    {"V", "IX", "", "'IX' cannot follow 'V'."},
+    {"X", "XL", "", "'XL' cannot follow 'X'."},
+    {"X", "XC", "", "'XC' cannot follow 'X'."},
+    {"L", "XC", "", "'XC' cannot follow 'L'."},
+    {"C", "CD", "", "'CD' cannot follow 'C'."},
+    {"C", "CM", "", "'CM' cannot follow 'C'."},
+    {"D", "CM", "", "'CM' cannot follow 'D'."},
 };
 
 const char* const kIllegalPairs[] = {"IC", "IL", "ID", "IM", "XD", "XM", "VX", "VL",
@@ -116,8 +116,7 @@ int CountSubstring(const QString& text, const QString& part)
 
 bool OccursAfter(const QString& text, const QString& earlier, const QString& later)
 {
-    const int first = text.indexOf(earlier);
-    return first >= 0 && text.indexOf(later, first + earlier.size(), Qt::CaseInsensitive) >= 0;
+    return occursAfterOutside(text, earlier, later);
 }
 
 Validation ValidateRomanNumeral(const QString& roman)
@@ -132,10 +131,9 @@ Validation ValidateRomanNumeral(const QString& roman)
         if (roman.contains(QLatin1String(pair)))
             return {false, QStringLiteral("The Roman Numeral string contains an illegal sequence of characters.")};
     for (const FollowRule& rule : kFollowRules) {
-        const QString earlier = QLatin1String(rule.earlier), later = QLatin1String(rule.later);
-        const bool broken = rule.exceptPair ? occursAfterOutside(roman, earlier, later, QLatin1String(rule.exceptPair))
-                                            : OccursAfter(roman, earlier, later);
-        if (broken) return {false, QString::fromLatin1(rule.message)};
+        if (occursAfterOutside(roman, QLatin1String(rule.earlier), QLatin1String(rule.later),
+                               QLatin1String(rule.exceptPair)))
+            return {false, QString::fromLatin1(rule.message)};
     }
     return {true, QString()};
 }
