@@ -68,18 +68,9 @@ int32_t CExpression::AddVariable(std::shared_ptr<CVariable> variable)
     return int32_t(index + 1);
 }
 
-Variant CExpression::evaluate()
-{
-    if (fast_) {
-        double result;
-        numeric::Domain domain = numeric::Domain::None;
-        if (fast_->run(result, domain)) {
-            if (domain != numeric::Domain::None) setEvaluationError(error_, domain);
-            return fast_->boolean() ? Variant::boolean(result != 0) : Variant::real(result);
-        }
-    }
-    return evaluatePostfix(postfix_, error_);
-}
+void CExpression::setError(numeric::Domain domain) { setEvaluationError(error_, domain); }
+
+Variant CExpression::evaluateVariants() { return evaluatePostfix(postfix_, error_); }
 
 QString CExpression::RPNExpression() const
 {

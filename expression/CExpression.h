@@ -75,7 +75,21 @@ private:
         return Variant::real(double(v));
     }
 
-    Variant evaluate();
+    // The typed path first; the variant evaluator when it gives up.
+    Variant evaluate()
+    {
+        if (fast_) {
+            double result;
+            numeric::Domain domain = numeric::Domain::None;
+            if (fast_->run(result, domain)) [[likely]] {
+                if (domain != numeric::Domain::None) setError(domain);
+                return fast_->boolean() ? Variant::boolean(result != 0) : Variant::real(result);
+            }
+        }
+        return evaluateVariants();
+    }
+    void setError(numeric::Domain domain);
+    Variant evaluateVariants();
 
     QString text_;
     ErrorState error_;

@@ -22,6 +22,8 @@ enum Op : uint8_t {
     OpPush,
     OpNegate,
     OpIif,
+    OpSquare,     // x ^ 2 with the 2 folded in
+    OpPushSquare, // push, then a ^ 2
 #define EXPR_OP(c) Op##c,
     EXPR_BINARY_CODES(EXPR_OP)
 #undef EXPR_OP
@@ -182,10 +184,11 @@ private:
         if (fusable(next) && !kinds_.empty()) {
             ++i_;
             Instruction& last = program_.code_.back();
+            const bool square = (next == Code::Power || next == Code::PowFn) && !e.variable && *pointer == 2;
             if (last.op == OpPush) { // push a, then a op b: one step
-                last = {binaryOp(next, Form::Pair), false, pointer, last.operand};
+                last = {square ? OpPushSquare : binaryOp(next, Form::Pair), false, pointer, last.operand, nullptr};
             } else {
-                add(binaryOp(next, Form::Fused), false, pointer);
+                add(square ? OpSquare : binaryOp(next, Form::Fused), false, pointer);
             }
             return combine(next, kind);
         }
@@ -202,7 +205,7 @@ private:
 
     void add(uint8_t op, bool keepOnDomain = false, const double* operand = nullptr)
     {
-        program_.code_.push_back({op, keepOnDomain, operand, nullptr});
+        program_.code_.push_back({op, keepOnDomain, operand, nullptr, nullptr});
     }
 
     bool combine(int code, Static b)
@@ -231,7 +234,7 @@ bool FastProgram::run(double& result, Domain& domain) const
     for (const CVariable* v : variables_)
         if (v->Value.kind != Kind::Double || !std::isfinite(v->Value.num)) return false;
     static const void* const handlers[] = {
-        &&end, &&push, &&negate, &&iif,
+        &&end, &&push, &&negate, &&iif, &&square, &&pushSquare,
 #define EXPR_LABEL(c) &&stack##c,
         EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
@@ -249,14 +252,23 @@ bool FastProgram::run(double& result, Domain& domain) const
     int sp = 0;
     double acc = 0;
     const Instruction* in = code_.data();
-#define EXPR_NEXT() goto* handlers[(++in)->op]
-    goto* handlers[in->op];
+    if (!in->handler)
+        for (const Instruction& i : code_) i.handler = handlers[i.op];
+#define EXPR_NEXT() goto*(++in)->handler
+    goto* in->handler;
 push:
     stack[sp++] = acc;
     acc = *in->operand;
     EXPR_NEXT();
 negate:
     acc = -acc;
+    EXPR_NEXT();
+square:
+    if (!binary<Code::Power>(acc, 2, acc)) return false;
+    EXPR_NEXT();
+pushSquare:
+    stack[sp++] = acc;
+    if (!binary<Code::Power>(*in->left, 2, acc)) return false;
     EXPR_NEXT();
 iif : {
     const double c = acc;

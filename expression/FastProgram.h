@@ -31,6 +31,7 @@ public:
         bool keepOnDomain;
         const double* operand;
         const double* left; // a pushed pair: left operand, `operand` the right one
+        mutable const void* handler = nullptr; // where `op` is handled, set by the first run
     };
 
 private:
