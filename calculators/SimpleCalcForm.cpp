@@ -85,15 +85,15 @@ struct KeySpec {
 };
 
 constexpr int kCol[] = {60, 660, 1215, 1770, 2325, 2880};
-constexpr int kRow[] = {480, 960, 1440, 1920, 2400};
+constexpr int kRow[] = {450, 915, 1380, 1845, 2310};
 constexpr int kW = 525, kH = 425;
 
 QRect cell(int col, int row) { return {kCol[col], kRow[row], kW, kH}; }
 
 const KeySpec kKeys[] = {
-    {"cmdBackSpace", -1, "Backspace", "Delete last entry.", Key::Backspace, Ink::Red, {660, 480, 945, kH}},
-    {"cmdClearEntry", -1, "CE", "Clear Entry.", Key::ClearEntry, Ink::Red, {1620, 480, 945, kH}},
-    {"cmdClear", -1, "C", "Clear.", Key::Clear, Ink::Red, {2580, 480, 825, kH}},
+    {"cmdBackSpace", -1, "Backspace", "Delete last entry.", Key::Backspace, Ink::Red, {660, kRow[0], 945, kH}},
+    {"cmdClearEntry", -1, "CE", "Clear Entry.", Key::ClearEntry, Ink::Red, {1620, kRow[0], 945, kH}},
+    {"cmdClear", -1, "C", "Clear.", Key::Clear, Ink::Red, {2580, kRow[0], 825, kH}},
     {"cmdMem", 0, "M+", "Memory Add.", Key::MemoryAdd, Ink::Red, cell(0, 4)},
     {"cmdMem", 1, "MS", "Memory Store.", Key::MemoryStore, Ink::Red, cell(0, 3)},
     {"cmdMem", 2, "MR", "Memory Recall.", Key::MemoryRecall, Ink::Red, cell(0, 2)},
@@ -140,7 +140,7 @@ SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QString
     setFillColor(screen_, Qt::white);
     setTextColor(screen_, Qt::black);
 
-    memMark_ = addTextBox(body, QStringLiteral("txtMem"), QRect(90, 540, 465, 300));
+    memMark_ = addTextBox(body, QStringLiteral("txtMem"), QRect(90, kRow[0] + 60, 465, 300));
     memMark_->setReadOnly(true);
     memMark_->setFocusPolicy(Qt::NoFocus);
     setFillColor(memMark_, QColor(192, 192, 192));
@@ -152,9 +152,9 @@ SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QString
 
     auto* frame = new QGroupBox(QStringLiteral("Memory Value"), body);
     frame->setObjectName(QStringLiteral("fraMemValue"));
-    frame->setGeometry(twipRect(60, 2850, 2190, 480));
+    frame->setGeometry(twipRect(60, 2775, 2190, 510));
     setTextColor(frame, Qt::blue);
-    memoryValue_ = addLabel(frame, QStringLiteral("lblMemoryVal"), QString(), QRect(90, 210, 2010, 225));
+    memoryValue_ = addLabel(frame, QStringLiteral("lblMemoryVal"), QString(), QRect(90, 225, 2010, 225));
     memoryValue_->setFrameShape(QFrame::Box);
     setFillColor(memoryValue_, Qt::black);
     setTextColor(memoryValue_, Qt::red);
@@ -194,8 +194,8 @@ void SimpleCalcForm::buildKeys(QWidget* body)
         connect(button, &QPushButton::clicked, this, [this, key = spec.key] { press(key); });
     }
     const QFont system = makeFont({"System", 9.75, true});
-    QPushButton* off = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2905, kW, kH));
-    QPushButton* exit = addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2905, kW, kH));
+    QPushButton* off = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2835, kW, kH));
+    QPushButton* exit = addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2835, kW, kH));
     for (QPushButton* b : {off, exit}) {
         b->setFont(system);
         b->setToolTip(kOffTip);
