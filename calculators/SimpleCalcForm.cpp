@@ -133,6 +133,19 @@ SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QString
     auto* body = new QWidget(this);
     body->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
+    buildDisplays(body);
+    buildKeys(body);
+
+    // Far right of the client area: it holds the focus, so Enter and the space bar click it.
+    null_ = addButton(body, QStringLiteral("cmdNull"), QStringLiteral("Null"), QRect(4200, 60, kW, kH));
+    connect(null_, &QPushButton::clicked, this, [this] { press(Key::Equals); });
+
+    captionStyle_ = new CaptionColourStyle;
+    captionStyle_->setParent(this);
+}
+
+void SimpleCalcForm::buildDisplays(QWidget* body)
+{
     screen_ = addLabel(body, QStringLiteral("lblScreen"), QStringLiteral("0"), QRect(60, 60, 3345, 360));
     screen_->setFont(makeFont({"Tahoma", 11.25, true}));
     screen_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,8 +161,6 @@ SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QString
     memoryText_->setText(QStringLiteral("0"));
     memoryText_->setVisible(false);
 
-    buildKeys(body);
-
     auto* frame = new QGroupBox(QStringLiteral("Memory Value"), body);
     frame->setObjectName(QStringLiteral("fraMemValue"));
     frame->setGeometry(twipRect(60, 2775, 2190, 510));
@@ -158,13 +169,6 @@ SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QString
     memoryValue_->setFrameShape(QFrame::Box);
     setFillColor(memoryValue_, Qt::black);
     setTextColor(memoryValue_, Qt::red);
-
-    // Far right of the client area: it holds the focus, so Enter and the space bar click it.
-    null_ = addButton(body, QStringLiteral("cmdNull"), QStringLiteral("Null"), QRect(4200, 60, kW, kH));
-    connect(null_, &QPushButton::clicked, this, [this] { press(Key::Equals); });
-
-    captionStyle_ = new CaptionColourStyle;
-    captionStyle_->setParent(this);
 }
 
 void SimpleCalcForm::buildMenu()

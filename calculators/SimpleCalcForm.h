@@ -31,6 +31,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildDisplays(QWidget* body);
     void buildKeys(QWidget* body);
     void press(SimpleCalcEngine::Key key);
     void copy();
