@@ -14,7 +14,7 @@ using namespace expr;
 namespace {
 
 constexpr int kLines = 400;
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 
 double atn1 = std::atan(1.0);
 double ln10 = std::log(10.0);
