@@ -186,9 +186,10 @@ private:
             Instruction& last = program_.code_.back();
             const bool square = (next == Code::Power || next == Code::PowFn) && !e.variable && *pointer == 2;
             if (last.op == OpPush) { // push a, then a op b: one step
-                last = {square ? OpPushSquare : binaryOp(next, Form::Pair), false, pointer, last.operand, nullptr};
+                const uint8_t op = square ? uint8_t(OpPushSquare) : binaryOp(next, Form::Pair);
+                last = {op, false, pointer, last.operand, nullptr};
             } else {
-                add(square ? OpSquare : binaryOp(next, Form::Fused), false, pointer);
+                add(square ? uint8_t(OpSquare) : binaryOp(next, Form::Fused), false, pointer);
             }
             return combine(next, kind);
         }
