@@ -99,7 +99,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (!keyPreview_ || event->type() != QEvent::KeyPress || !widget || widget->window() != this)
         return QWidget::eventFilter(watched, event);
     // A key that a child ignores travels on to its parents: preview it only once.
-    const bool travelling = event == lastPreviewed_ && lastTarget_ && widget->isAncestorOf(lastTarget_);
+    // (Qt builds consecutive key events at one address; isAncestorOf counts the widget itself.)
+    const bool travelling = event == lastPreviewed_ && lastTarget_ && widget != lastTarget_ &&
+                            widget->isAncestorOf(lastTarget_);
     lastPreviewed_ = event;
     lastTarget_ = widget;
     if (!travelling && previewKey(static_cast<QKeyEvent*>(event))) return true;
