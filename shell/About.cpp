@@ -85,8 +85,9 @@ About::About()
         const InfoRow& row = kRows[i];
         const int top = kRowTop + i * kRowStep;
         addLabel(this, QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption),
-                 QRect(kRightX, top, 6600, 420));
-        const QRect place(kRightX, top + 420, 6000, 600);
+                 QRect(kRightX, top, 7200, 420))
+            ->setFont(makeFont({"MS Serif", 15.75, true}));
+        const QRect place(kRightX, top + 420, 6000, i == 0 ? 720 : 600);
         QWidget* box = nullptr;
         if (i == 0) {
             auto* text = new QPlainTextEdit(QString::fromLatin1(row.content), this);

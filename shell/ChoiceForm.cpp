@@ -1,5 +1,6 @@
 #include "shell/ChoiceForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,7 +10,18 @@
 namespace tz {
 namespace {
 constexpr int kHeadingHeight = 735;
+
+// The design font where it fits; a stand-in family may be wider, so shrink it to fit.
+QFont fittingFont(FontSpec spec, const QString& text, int width)
+{
+    QFont font = makeFont(spec);
+    while (spec.points > 8 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        spec.points -= 0.75;
+        font = makeFont(spec);
+    }
+    return font;
 }
+} // namespace
 
 ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
 {
@@ -30,7 +42,7 @@ ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
         const nav::ChoiceButton& b = spec.buttons[i];
         QPushButton* button = addButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
                                         QRect(0, kHeadingHeight + i * buttonHeight, spec.width, buttonHeight));
-        button->setFont(makeFont({"Franklin Gothic Medium", spec.buttonPoints, true}));
+        button->setFont(fittingFont({"Franklin Gothic Medium", spec.buttonPoints, true}, button->text(), button->width() - 8));
         button->setCursor(Qt::PointingHandCursor);
         button->setEnabled(nav::available(b.action, QString::fromLatin1(b.target)));
         connect(button, &QPushButton::clicked, this, [this, &b] { press(b); });
