@@ -246,14 +246,6 @@ bool SimpleCalcForm::previewKey(QKeyEvent* event)
     return true;
 }
 
-// The shared preview takes a key that arrives at the same address as the one before
-// it, for the same button, for that key travelling on, and skips it. The buttons
-// ignore the calculator's keys, so such a key ends up here and is handled once.
-void SimpleCalcForm::keyPressEvent(QKeyEvent* event)
-{
-    if (!previewKey(event)) Form::keyPressEvent(event);
-}
-
 void SimpleCalcForm::press(Key key)
 {
     engine_.press(key);

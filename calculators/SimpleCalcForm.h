@@ -27,7 +27,6 @@ public:
 
 protected:
     bool previewKey(QKeyEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
