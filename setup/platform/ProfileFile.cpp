@@ -197,7 +197,7 @@ bool parseInteger(const QString& text, int& value)
         digits = digits.mid(2);
     }
     if (digits.isEmpty()) return false;
-    // Hexadecimal covers the whole 32-bit pattern, as Delphi's conversion does.
+    // Hexadecimal covers the whole 32-bit pattern, so $FFFFFFFF reads as -1.
     const qint64 cap = base == 16 ? 0xFFFFFFFFLL : negative ? 2147483648LL : 2147483647LL;
     qint64 result = 0;
     for (QChar c : digits) {

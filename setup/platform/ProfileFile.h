@@ -60,7 +60,7 @@ private:
     std::vector<Section> sections_;
 };
 
-// Delphi's StrToIntDef as the setup relies on it: the whole text must be the number.
+// The integer reading the script relies on: the whole text must be the number.
 bool parseInteger(const QString& text, int& value);
 
 }  // namespace kx
