@@ -63,7 +63,7 @@ void MathGridModel::rebuildScale()
     scale = buildScale(swatches, levels);
 }
 
-GridSpec MathGridModel::gridSpec() const
+GridLayout MathGridModel::gridLayout() const
 {
     const auto number = [&](int axis, GridInfo::Field f) { return tz::leadingNumber(grid.text(GridInfo::box(axis, f))); };
     return {wholeOf(grid.text(GridInfo::box(0, GridInfo::Lines))),
@@ -82,12 +82,12 @@ std::optional<QString> MathGridModel::calculate(const Caption& caption)
     if (text.size() > kMaxExpressionLength) return QStringLiteral("Expression cannot have more than 200 characters");
     if (!parsed) return QStringLiteral("Error in expression");
     rebuildScale();
-    const GridSpec spec = gridSpec();
-    if (double(spec.nx) * spec.ny > kMaxPoints)
+    const GridLayout layout = gridLayout();
+    if (double(layout.nx) * layout.ny > kMaxPoints)
         return QStringLiteral("too many data points.  The total number of points cannot exceed 1,000,000 points.  "
                               "Please reduce the number of rows or columns.");
     caption(QStringLiteral("Calculating Grid..."));
-    plot_.compute(evaluator(), spec, [&](int percent) {
+    plot_.compute(evaluator(), layout, [&](int percent) {
         caption(QStringLiteral("Calculating Grid... %1 % Done").arg(percent));
     });
     mapScale = plot_.mapScale();

@@ -73,7 +73,7 @@ public:
 
 private:
     CExpression& evaluator();
-    GridSpec gridSpec() const;
+    GridLayout gridLayout() const;
 
     std::unique_ptr<CExpression> evaluator_; // created on first use, gone with the window
     PlotGrid plot_;

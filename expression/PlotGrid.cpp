@@ -35,21 +35,21 @@ int levelOf(double z, double zmin, double zmax, int levels, int previous)
     return std::clamp(level, 1, levels);
 }
 
-void PlotGrid::compute(CExpression& expression, const GridSpec& spec, const Progress& progress)
+void PlotGrid::compute(CExpression& expression, const GridLayout& layout, const Progress& progress)
 {
-    spec_ = spec;
+    layout_ = layout;
     zmin_ = kExtreme;
     zmax_ = -kExtreme;
-    const int nx = std::max(spec.nx, 0);
-    const int ny = std::max(spec.ny, 0);
+    const int nx = std::max(layout.nx, 0);
+    const int ny = std::max(layout.ny, 0);
     z_.resize(std::size_t(nx) * ny);
     double z = 0;
     double* out = z_.data();
     for (int i = 1; i <= nx; ++i) {
         progress(percent(i, nx));
-        const double x = spec.x0 + (i - 1) * spec.dx;
+        const double x = layout.x0 + (i - 1) * layout.dx;
         for (int j = 1; j <= ny; ++j) {
-            const double v = std::clamp(pointValue(expression, x, spec.y0 + (j - 1) * spec.dy, spec.logScale, z),
+            const double v = std::clamp(pointValue(expression, x, layout.y0 + (j - 1) * layout.dy, layout.logScale, z),
                                         -kExtreme, kExtreme);
             zmin_ = std::min(zmin_, v);
             zmax_ = std::max(zmax_, v);
@@ -60,17 +60,17 @@ void PlotGrid::compute(CExpression& expression, const GridSpec& spec, const Prog
 
 QImage PlotGrid::draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress) const
 {
-    if (spec_.nx < 2 || spec_.ny < 2) return {};
-    QImage image(spec_.nx - 1, spec_.ny - 1, QImage::Format_RGB32);
+    if (layout_.nx < 2 || layout_.ny < 2) return {};
+    QImage image(layout_.nx - 1, layout_.ny - 1, QImage::Format_RGB32);
     const int levels = int(scale.size());
     int level = 0;
-    for (int i = 1; i < spec_.nx; ++i) {
-        progress(percent(i, spec_.nx));
-        const double* column = z_.data() + std::size_t(i - 1) * spec_.ny;
-        for (int j = 2; j <= spec_.ny; ++j) {
+    for (int i = 1; i < layout_.nx; ++i) {
+        progress(percent(i, layout_.nx));
+        const double* column = z_.data() + std::size_t(i - 1) * layout_.ny;
+        for (int j = 2; j <= layout_.ny; ++j) {
             const double v = column[j - 1];
             level = levelOf(v, zmin_, zmax_, levels, level);
-            reinterpret_cast<QRgb*>(image.scanLine(spec_.ny - j))[i - 1] = v == kHole ? hole : scale[level - 1];
+            reinterpret_cast<QRgb*>(image.scanLine(layout_.ny - j))[i - 1] = v == kHole ? hole : scale[level - 1];
         }
     }
     return image;
@@ -78,7 +78,7 @@ QImage PlotGrid::draw(const std::vector<QRgb>& scale, QRgb hole, const Progress&
 
 MapScale PlotGrid::mapScale() const
 {
-    return {spec_.x0, spec_.y0 + spec_.ny * spec_.dy, (spec_.nx - 1) * spec_.dx, -(spec_.ny - 1) * spec_.dy};
+    return {layout_.x0, layout_.y0 + layout_.ny * layout_.dy, (layout_.nx - 1) * layout_.dx, -(layout_.ny - 1) * layout_.dy};
 }
 
 } // namespace expr

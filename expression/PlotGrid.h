@@ -10,7 +10,7 @@
 
 namespace expr {
 
-struct GridSpec {
+struct GridLayout {
     int nx = 0;
     int ny = 0;
     double x0 = 0;
@@ -40,7 +40,7 @@ int levelOf(double z, double zmin, double zmax, int levels, int previous);
 
 class PlotGrid {
 public:
-    void compute(CExpression& expression, const GridSpec& spec, const Progress& progress);
+    void compute(CExpression& expression, const GridLayout& layout, const Progress& progress);
 
     // Column i (1 to nx - 1) and row j (2 to ny) of the grid are the cells the map's
     // scale shows; row ny is the top line of the image.
@@ -49,10 +49,10 @@ public:
     MapScale mapScale() const;
     double zMin() const { return zmin_; }
     double zMax() const { return zmax_; }
-    double value(int i, int j) const { return z_[std::size_t(i - 1) * spec_.ny + (j - 1)]; }
+    double value(int i, int j) const { return z_[std::size_t(i - 1) * layout_.ny + (j - 1)]; }
 
 private:
-    GridSpec spec_;
+    GridLayout layout_;
     std::vector<double> z_;
     double zmin_ = kExtreme;
     double zmax_ = -kExtreme;
