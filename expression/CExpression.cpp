@@ -68,8 +68,6 @@ int32_t CExpression::AddVariable(std::shared_ptr<CVariable> variable)
     return int32_t(index + 1);
 }
 
-void CExpression::setError(numeric::Domain domain) { setEvaluationError(error_, domain); }
-
 Variant CExpression::evaluateVariants() { return evaluatePostfix(postfix_, error_); }
 
 QString CExpression::RPNExpression() const

@@ -1,6 +1,7 @@
 #pragma once
 // An expression of named variables, parsed once into a postfix list and evaluated as
 // often as needed with new variable values.
+#include "Evaluator.h"
 #include "FastProgram.h"
 #include "Postfix.h"
 #include "Variant.h"
@@ -25,9 +26,17 @@ public:
     void setExpression(const QString& text);
 
     int32_t ErrorCode() const { return error_.code; }
-    const QString& ErrorDescription() const { return error_.description; }
+    QString ErrorDescription() const
+    {
+        return error_.code == 5 ? kEvaluationMessages[error_.evaluationMessage] : error_.description;
+    }
     int32_t ErrorPos() const { return error_.position; }
-    void ClearError() { error_ = {}; }
+    void ClearError()
+    {
+        error_.code = 0;
+        error_.position = 0;
+        if (!error_.description.isNull()) error_.description = QString();
+    }
 
     // By 1-based position, or by name (any letter case), optionally created.
     std::shared_ptr<CVariable> Variable(int32_t position) const;
@@ -82,13 +91,12 @@ private:
             double result;
             numeric::Domain domain = numeric::Domain::None;
             if (fast_->run(result, domain)) [[likely]] {
-                if (domain != numeric::Domain::None) setError(domain);
+                if (domain != numeric::Domain::None) setEvaluationError(error_, domain);
                 return fast_->boolean() ? Variant::boolean(result != 0) : Variant::real(result);
             }
         }
         return evaluateVariants();
     }
-    void setError(numeric::Domain domain);
     Variant evaluateVariants();
 
     QString text_;

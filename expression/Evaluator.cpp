@@ -73,19 +73,14 @@ void apply(Stack& stack, Variant& acc, int code, ErrorState& error)
 
 } // namespace
 
-void setEvaluationError(ErrorState& error, Domain domain)
-{
-    static const QString messages[] = {
-        {},
-        QStringLiteral("Division by zero"),
-        QStringLiteral("Cannot take Natural Log of a negative number"),
-        QStringLiteral("Cannot take LOG of a negative number"),
-        QStringLiteral("Invalid Input for ASIN"),
-        QStringLiteral("Invalid Input for ACOS"),
-    };
-    error.code = 5;
-    error.description = messages[int(domain)];
-}
+const QString kEvaluationMessages[] = {
+    {},
+    QStringLiteral("Division by zero"),
+    QStringLiteral("Cannot take Natural Log of a negative number"),
+    QStringLiteral("Cannot take LOG of a negative number"),
+    QStringLiteral("Invalid Input for ASIN"),
+    QStringLiteral("Invalid Input for ACOS"),
+};
 
 Variant evaluatePostfix(const PostfixList& list, ErrorState& error)
 {

@@ -36,10 +36,13 @@ inline constexpr std::size_t kMaxStack = 30;
 
 using PostfixList = std::vector<PostfixEntry>;
 
+// The description of error 5 is one of a few fixed messages, kept as its index so that
+// a point outside a function's domain costs no text.
 struct ErrorState {
     int32_t code = 0;
     QString description;
     int32_t position = 0;
+    uint8_t evaluationMessage = 0;
 };
 
 } // namespace expr
