@@ -11,14 +11,19 @@
 using tz::testkit::TestSession;
 
 namespace {
-// Stands in for the quiz's start window, which the quiz entries open.
+// Stands in for the quiz's start window where the quiz itself is not built in.
 class StandInQuiz : public tz::Form {};
-} // namespace
 
-TZ_REGISTER_FORM("Quiz", StandInQuiz, "Login", false)
+void ensureQuizWindow()
+{
+    if (!tz::Forms::isRegistered("Quiz"))
+        tz::Forms::add("Quiz", [] { return static_cast<tz::Form*>(new StandInQuiz); }, {"Login", false});
+}
+} // namespace
 
 TEST(QuizCheck, OpensTheQuizUnlessTheWinnersFileExists)
 {
+    ensureQuizWindow();
     TestSession session;
     session.open("Login");
     TestSession::get<tz::ClickLabel>("Login", "Quizsho")->click();
@@ -44,6 +49,7 @@ TEST(QuizCheck, OpensTheQuizUnlessTheWinnersFileExists)
 
 TEST(QuizCheck, ADisabledEntryIgnoresClicks)
 {
+    ensureQuizWindow();
     TestSession session;
     session.open("Login");
     auto* entry = TestSession::get<tz::ClickLabel>("Login", "Quizsho");
