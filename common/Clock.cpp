@@ -1,5 +1,8 @@
 #include "common/Clock.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tz {
 namespace {
 
@@ -24,7 +27,9 @@ QTime timeOfDay() { return now().time(); }
 
 float secondsSinceMidnight()
 {
-    return static_cast<float>(timeOfDay().msecsSinceStartOfDay()) / 1000.0f;
+    // The last milliseconds of a day would round up to 86400 in single precision.
+    const float seconds = static_cast<float>(timeOfDay().msecsSinceStartOfDay()) / 1000.0f;
+    return std::min(seconds, std::nextafter(86400.0f, 0.0f));
 }
 
 void setClockSource(const ClockSource* s) { g_source = s; }

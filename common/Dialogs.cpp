@@ -171,18 +171,4 @@ QString iconName(Icon icon)
 
 QString buttonsName(Buttons buttons) { return QString::fromLatin1(specOf(buttons).name); }
 
-QString answerName(Answer a)
-{
-    switch (a) {
-    case Answer::OK: return QStringLiteral("OK");
-    case Answer::Cancel: return QStringLiteral("Cancel");
-    case Answer::Yes: return QStringLiteral("Yes");
-    case Answer::No: return QStringLiteral("No");
-    case Answer::Retry: return QStringLiteral("Retry");
-    case Answer::Abort: return QStringLiteral("Abort");
-    case Answer::Ignore: return QStringLiteral("Ignore");
-    }
-    return {};
-}
-
 } // namespace tz
