@@ -135,7 +135,10 @@ protected:
             // After the click that gave the focus has placed the cursor.
             QPointer<QLineEdit> box = static_cast<QLineEdit*>(watched);
             box->selectAll();
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            const QString text = box->text();
+            QTimer::singleShot(0, box, [box, text] {
+                if (box->text() == text) box->selectAll();   // unless typing came first
+            });
         }
         return false;
     }

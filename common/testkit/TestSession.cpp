@@ -84,7 +84,8 @@ QObject* TestSession::control(const QString& form, const QString& name)
 
 void TestSession::settle()
 {
-    QCoreApplication::sendPostedEvents();
+    // Window-system events too, so that a shown window becomes the active one.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
