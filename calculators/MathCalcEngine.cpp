@@ -21,13 +21,6 @@ Outcome show(double value, const QString& display)
     return {generalNumber(value), std::nullopt};
 }
 
-// Rounding to three decimals, halves to the even neighbour.
-double roundTo3(double value)
-{
-    const double scaled = value * 1000;
-    return std::isfinite(scaled) ? std::nearbyint(scaled) / 1000 : value;
-}
-
 // The degree keys; a display of exactly "90" or "0" stands for the pole itself.
 Outcome trig(Key key, const QString& display)
 {
@@ -47,7 +40,7 @@ Outcome trig(Key key, const QString& display)
     }
     // 1 / 0 reads as the pole too; only a value with no angle at all is refused.
     if (std::isnan(y)) return show(y, display);
-    return {generalNumber(roundTo3(y)), std::nullopt};
+    return {generalNumber(roundHalfEvenTo(y, 3)), std::nullopt};
 }
 
 Outcome squareRoot(const QString& display)

@@ -329,6 +329,14 @@ std::optional<int32_t> roundHalfEven(double value)
     return static_cast<int32_t>(r);
 }
 
+double roundHalfEvenTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // Beyond 2^52 a double has no fraction left, and scaling it could overflow.
+    if (!std::isfinite(value) || std::fabs(value) * scale >= 4503599627370496.0) return value;
+    return std::nearbyint(value * scale) / scale;
+}
+
 double truncateNumber(double value)
 {
     return std::trunc(value);

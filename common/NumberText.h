@@ -36,6 +36,10 @@ QString signedNumber(double value);
 // 3.5 -> 4, -2.5 -> -2), into a signed 32-bit integer; nothing when out of range or NaN.
 std::optional<int32_t> roundHalfEven(double value);
 
+// Rounding to a number of decimals, halves to the even neighbour (2.25 -> 2.2 at one
+// decimal); values too large to have such decimals come back unchanged.
+double roundHalfEvenTo(double value, int decimals);
+
 // Truncation toward zero (the whole part): 2.7 -> 2, -2.7 -> -2.
 double truncateNumber(double value);
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kKelvinOffset = 273.15;
 
-double fahrenheitOf(double celsius) { return roundToDecimals(32 + celsius * 9 / 5, 1); }
+double fahrenheitOf(double celsius) { return roundHalfEvenTo(32 + celsius * 9 / 5, 1); }
 
 // A result box's value as the next step reads it: the text shown.
 double asWritten(double value) { return leadingNumber(generalNumber(value)); }
@@ -19,7 +19,7 @@ std::array<double, 3> valuesFrom(Scale from, double input)
     switch (from) {
     case Scale::Celsius: return {input, fahrenheitOf(input), input + kKelvinOffset};
     case Scale::Fahrenheit: {
-        const double celsius = roundToDecimals((input - 32) * 5 / 9, 1);
+        const double celsius = roundHalfEvenTo((input - 32) * 5 / 9, 1);
         return {celsius, input, asWritten(celsius) + kKelvinOffset};
     }
     case Scale::Kelvin: {
@@ -32,13 +32,6 @@ std::array<double, 3> valuesFrom(Scale from, double input)
 
 } // namespace
 
-double roundToDecimals(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    // Beyond 2^52 a double has no fraction left, and scaling it could overflow.
-    if (!std::isfinite(value) || std::fabs(value) * scale >= 4503599627370496.0) return value;
-    return std::nearbyint(value * scale) / scale;
-}
 
 std::optional<Texts> convert(Scale from, const QString& input)
 {

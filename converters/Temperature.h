@@ -18,7 +18,4 @@ inline const QString& textOf(const Texts& texts, Scale scale) { return texts[sta
 // beyond the double range.
 std::optional<Texts> convert(Scale from, const QString& input);
 
-// Rounding to a number of decimals, halves to the even neighbour (2.25 -> 2.2).
-double roundToDecimals(double value, int decimals);
-
 } // namespace tz::temperature

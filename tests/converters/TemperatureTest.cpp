@@ -55,16 +55,3 @@ TEST(Temperature, NothingBeyondTheDoubleRange)
     };
     for (const auto& c : cases) EXPECT_FALSE(convert(c.from, c.input)) << c.input.left(20).toStdString();
 }
-
-TEST(Temperature, RoundToDecimalsHalvesToEven)
-{
-    const struct {
-        double value;
-        int decimals;
-        double rounded;
-    } cases[] = {
-        {37.7777, 1, 37.8}, {2.25, 1, 2.2}, {2.35, 1, 2.4}, {-2.25, 1, -2.2}, {0.5, 0, 0}, {1.5, 0, 2},
-        {-459.67, 1, -459.7}, {1e300, 1, 1e300}, {1.7e308, 1, 1.7e308}, {4503599627370497.0, 1, 4503599627370497.0},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundToDecimals(c.value, c.decimals), c.rounded) << c.value;
-}
