@@ -151,9 +151,8 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     exit->setFont(makeFont({"MS Sans Serif", 13.5, true}));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
-    // Typed keys reach the calculator before its buttons. A filter of its own: the
-    // shared key preview drops a key that repeats the previous one.
-    qApp->installEventFilter(this);
+    // Typed keys reach the calculator before its buttons.
+    setKeyPreview(true);
 }
 
 void Scientific1Form::buildKeys()
@@ -210,17 +209,8 @@ void Scientific1Form::showOutcome(const Outcome& outcome)
     viewer_->adjustSize();
 }
 
-bool Scientific1Form::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && widget && widget->window() == this &&
-        typed(static_cast<QKeyEvent*>(event)))
-        return true;
-    return Form::eventFilter(watched, event);
-}
-
 // A recognised key is consumed at once, so it never travels on to a parent.
-bool Scientific1Form::typed(QKeyEvent* event)
+bool Scientific1Form::previewKey(QKeyEvent* event)
 {
     const QString text = event->text();
     if (text.size() != 1) return false;

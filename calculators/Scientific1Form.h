@@ -17,11 +17,10 @@ public:
     void load() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 
 private:
     void buildKeys();
-    bool typed(QKeyEvent* event);
     void press(const QString& array, int index);
     void showOutcome(const scientific::Outcome& outcome);
 
