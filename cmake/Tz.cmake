@@ -5,7 +5,7 @@
 function(tz_add_windows name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} OBJECT ${A_SOURCES})
-  target_link_libraries(${name} PUBLIC tz_common ${A_LIBS})
+  target_link_libraries(${name} PUBLIC tz_ui ${A_LIBS})
   set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_LIBS ${name})
 endfunction()
 
@@ -66,30 +66,61 @@ function(tz_add_fuzzer name)
   endif()
 endfunction()
 
-# Adds every child folder that has a CMakeLists.txt, in name order.
+# Adds every child folder that has a CMakeLists.txt, in name order. With TZ_ONLY set
+# (a list of folder names), folders not named there are left out: a developer can
+# build one applet without the others.
 function(tz_add_child_folders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child IN LISTS children)
+    tz_skipped(${child} skip)
+    if(skip)
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
   endforeach()
 endfunction()
 
-# A subsystem folder: every source not named *Form is plain logic (library tz_NAME);
-# the *Form sources are its windows (tz_NAME_windows), linked into every program.
-function(tz_add_subsystem name)
-  file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER logic EXCLUDE REGEX "Form\\.(cpp|h)$")
-  file(GLOB windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Form.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*Form.h)
-  if(NOT logic)
-    return()
+# With TZ_ONLY set (a list of subsystem folders), the other subsystems and their tests,
+# scenarios, benchmarks and fuzzers are left out, so one applet builds without the
+# others. common and shell always stay.
+function(tz_skipped name out)
+  set(skip FALSE)
+  if(TZ_ONLY AND name IN_LIST TZ_SUBSYSTEMS AND NOT name IN_LIST TZ_ONLY
+     AND NOT name MATCHES "^(common|shell)$")
+    set(skip TRUE)
   endif()
-  add_library(tz_${name} STATIC ${logic})
-  target_link_libraries(tz_${name} PUBLIC tz_common)
+  set(${out} ${skip} PARENT_SCOPE)
+endfunction()
+
+# A subsystem folder: its root holds the rules (library tz_NAME, linked to the core
+# alone, so a widget in the rules fails to build); windows/ holds its windows
+# (tz_NAME_windows, linked into every program). Data files sit in data/; any other
+# child folder must have a CMakeLists.txt of its own, else configuring stops.
+# LIBS: further libraries the rules need; WINDOW_LIBS: further ones the windows need.
+function(tz_add_subsystem name)
+  cmake_parse_arguments(A "" "" "LIBS;WINDOW_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${dir}/${child} AND NOT child MATCHES "^(windows|data)$"
+       AND NOT EXISTS ${dir}/${child}/CMakeLists.txt)
+      message(FATAL_ERROR "${dir}/${child}: a subsystem holds its rules at its root, its windows in windows/ and data in data/; this folder is none of these")
+    endif()
+  endforeach()
+  file(GLOB logic CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  list(FILTER logic EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB windows CONFIGURE_DEPENDS ${dir}/windows/*.cpp ${dir}/windows/*.h)
+  set(window_libs ${A_WINDOW_LIBS})
+  if(logic)
+    add_library(tz_${name} STATIC ${logic})
+    target_link_libraries(tz_${name} PUBLIC tz_core ${A_LIBS})
+    list(APPEND window_libs tz_${name})
+  endif()
   if(windows)
-    tz_add_windows(tz_${name}_windows SOURCES ${windows} LIBS tz_${name} tz_shell)
+    tz_add_windows(tz_${name}_windows SOURCES ${windows} LIBS ${window_libs})
   endif()
 endfunction()
 

@@ -137,6 +137,8 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     return provider().message({text, titled(title), icon, buttons, defaultButton});
 }
 
+Answer msgBox(const Message& m) { return msgBox(m.text, m.buttons, m.icon, m.title, m.defaultButton); }
+
 QString inputBox(const QString& prompt, const QString& title, const QString& initial)
 {
     return inputBoxOrCancel(prompt, title, initial).value_or(QString());

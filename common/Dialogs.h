@@ -1,15 +1,14 @@
 #pragma once
 // Message, input and chooser dialogs. Windows call these free functions; the provider
 // behind them is Qt's dialogs in the program and a scripted recorder in tests.
+#include "common/Message.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
 
 namespace tz {
 
-enum class Icon { None, Information, Question, Exclamation, Critical };
-enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class Answer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct MessageRequest {
     QString text;
@@ -43,6 +42,7 @@ QString applicationTitle();
 
 Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const QString& title = {}, int defaultButton = 0);
+Answer msgBox(const Message& message);
 // The typed text, or an empty text on Cancel, as input boxes have always answered.
 QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {});
 std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = {},

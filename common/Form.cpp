@@ -1,5 +1,7 @@
 #include "common/Form.h"
 
+#include "common/Dialogs.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +23,8 @@ void Form::unload()
     const NavRow row = navRow();
     if (row.closeBoxReturns && !row.returnTo.isEmpty()) Forms::show(row.returnTo);
 }
+
+Answer Form::tell(const Message& message) { return msgBox(message); }
 
 void Form::goBack()
 {

@@ -4,6 +4,7 @@
 // closing it does. Controls carry their design names as Qt object names; a control
 // array element is named "Name(index)".
 #include "common/Forms.h"
+#include "common/Message.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
     virtual void unload();
     // Activation: runs each time the window is shown through the registry.
     virtual void activated() {}
+
+    // Shows a message the rules returned; the answer is the button pressed.
+    Answer tell(const Message& message);
 
     // The back or exit control: show the return window, then close this one.
     void goBack();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/Form.h"
+#include "common/Session.h"
 
 namespace tz {
 namespace {
@@ -148,6 +149,7 @@ void Forms::reset()
         if (Form* form = takeLoaded(name)) destroy(form);
     r.states.clear();
     r.ended = false;
+    resetSession();
 }
 
 std::shared_ptr<void>& Forms::stateSlot(const QString& key) { return registry().states[key]; }

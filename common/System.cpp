@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSysInfo>
 
 #include <arpa/inet.h>
@@ -109,12 +107,6 @@ MemoryFigures memoryFigures()
 QString windowsFolder() { return QStringLiteral("/usr"); }
 QString systemFolder() { return QStringLiteral("/usr/lib"); }
 QString tempFolder() { return QDir::tempPath(); }
-
-QSize screenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize();
-}
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 

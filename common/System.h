@@ -1,6 +1,5 @@
 #pragma once
 // Facts about the machine and the user, read from Linux.
-#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -36,7 +35,6 @@ MemoryFigures parseMemInfo(const QString& text);
 QString windowsFolder();
 QString systemFolder();
 QString tempFolder();
-QSize screenSize();
 // The folder the running program was started from.
 QString programFolder();
 

@@ -1,5 +1,8 @@
 #include "common/Units.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tz {
 
 QFont makeFont(const FontSpec& spec)
@@ -12,6 +15,12 @@ QFont makeFont(const FontSpec& spec)
     // Families of the old system are rarely installed; let the closest one stand in.
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+QSize screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
 }
 
 } // namespace tz

@@ -27,4 +27,7 @@ struct FontSpec {
 };
 QFont makeFont(const FontSpec& spec);
 
+// The primary screen's size in pixels; empty without a screen.
+QSize screenSize();
+
 } // namespace tz

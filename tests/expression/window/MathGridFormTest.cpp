@@ -1,7 +1,7 @@
 // The plotter window through its controls: what scenarios cannot see (colours of the
 // swatches, the drawn map) and the colour dialogs.
 #include "MathGridModel.h"
-#include "PlotWidgets.h"
+#include "expression/windows/PlotWidgets.h"
 #include "common/Form.h"
 #include "common/testkit/TestSession.h"
 

@@ -6,7 +6,7 @@
 #include "common/Forms.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
-#include "shell/GreetingHeader.h"
+#include "common/GreetingHeader.h"
 
 using tz::testkit::TestSession;
 
