@@ -29,6 +29,11 @@ Answer defaultAnswer(const MessageRequest& r)
 Answer ScriptedDialogs::message(const MessageRequest& request)
 {
     messages.push_back(request);
+    if (waits > 0 && waiter) {
+        --waits;
+        if (const std::optional<Answer> a = waiter()) return *a;
+        return defaultAnswer(request);
+    }
     if (answers.empty()) return defaultAnswer(request);
     const Answer a = answers.front();
     answers.pop_front();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "common/Clock.h"
@@ -24,6 +25,10 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> files;
     QStringList inputPrompts;
+    // Boxes still to come that wait: the next such box calls `waiter` while it is
+    // open, and takes its answer when the waiter gives one.
+    int waits = 0;
+    std::function<std::optional<Answer>()> waiter;
 
     // Unanswered boxes take their default button; unanswered input boxes their
     // initial text; choosers are cancelled.

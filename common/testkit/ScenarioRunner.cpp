@@ -1,9 +1,12 @@
 #include "common/testkit/ScenarioRunner.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +15,7 @@
 
 #include "common/Form.h"
 #include "common/Forms.h"
+#include "common/Settings.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
 
@@ -97,13 +101,65 @@ QString windowState(const QString& form)
 
 class Runner {
 public:
-    void run(const QStringList& w)
+    explicit Runner(QStringList lines) : lines_(std::move(lines))
     {
-        const QString verb = w.at(0);
-        const auto it = steps().find(verb);
-        if (it == steps().end()) fail(QStringLiteral("unknown step '%1'").arg(verb));
+        session.dialogs.waiter = [this] { return waitInBox(); };
+    }
+
+    // Runs every line; the line number of a failure is that of its step.
+    void runAll()
+    {
+        while (next_ < lines_.size()) runLine();
+        line_ = lines_.size();
+        finish();
+    }
+
+    int steps() const { return steps_; }
+    int line() const { return line_; }
+
+private:
+    void runLine()
+    {
+        line_ = ++next_;
+        QString error;
+        QStringList w = splitScenarioLine(lines_.at(line_ - 1), &error);
+        if (!error.isEmpty()) fail(error);
+        if (w.isEmpty()) return;
+        for (int i = 1; i < w.size(); ++i) w[i].replace(QLatin1String("$DATA"), session.dataFolder());
+        const auto it = table().find(w.at(0));
+        if (it == table().end()) fail(QStringLiteral("unknown step '%1'").arg(w.at(0)));
         it->second(*this, w);
+        ++steps_;
         TestSession::settle();
+        if (pending_) {
+            const StepError e = *pending_;
+            pending_.reset();
+            line_ = failedLine_;
+            throw e;
+        }
+    }
+
+    // A box shown after `answer wait`: the following lines run while it is open, until
+    // an expect-message accepts it. A failure in there is kept and raised once the
+    // window's own code has returned, never thrown through it.
+    std::optional<Answer> waitInBox()
+    {
+        const int depth = ++waitDepth_;
+        std::optional<Answer> answer;
+        try {
+            while (next_ < lines_.size() && acceptedAt_ != depth) runLine();
+            if (acceptedAt_ != depth) fail(QStringLiteral("a waiting message box was never accepted by expect-message"));
+            answer = accepted_;
+        } catch (const StepError& e) {
+            if (!pending_) {
+                pending_ = e;
+                failedLine_ = line_;
+            }
+            next_ = lines_.size();
+        }
+        acceptedAt_ = 0;
+        --waitDepth_;
+        return answer;
     }
 
     void finish()
@@ -115,11 +171,21 @@ public:
         }
     }
 
-private:
+    QStringList lines_;
+    int next_ = 0;
+    int line_ = 0;
+    int steps_ = 0;
+    int waitDepth_ = 0;
+    int acceptedAt_ = 0;
+    std::optional<Answer> accepted_;
+    std::optional<StepError> pending_;
+    int failedLine_ = 0;
+    std::map<QString, QString> remembered_;
+
     using Step = std::function<void(Runner&, const QStringList&)>;
     TestSession session;
 
-    static const std::map<QString, Step>& steps()
+    static const std::map<QString, Step>& table()
     {
         static const std::map<QString, Step> table = {
             {QStringLiteral("open"), &Runner::open},
@@ -142,6 +208,9 @@ private:
             {QStringLiteral("file"), &Runner::file},
             {QStringLiteral("login"), &Runner::login},
             {QStringLiteral("datafile"), &Runner::dataFile},
+            {QStringLiteral("setting"), &Runner::setting},
+            {QStringLiteral("remember"), &Runner::remember},
+            {QStringLiteral("restart"), &Runner::restart},
             {QStringLiteral("expect"), &Runner::expect},
             {QStringLiteral("expect-message"), &Runner::expectMessage},
             {QStringLiteral("expect-no-message"), &Runner::expectNoMessage},
@@ -149,6 +218,8 @@ private:
             {QStringLiteral("expect-shell"), &Runner::expectShell},
             {QStringLiteral("expect-ended"), &Runner::expectEnded},
             {QStringLiteral("expect-datafile"), &Runner::expectDataFile},
+            {QStringLiteral("expect-datafile-line"), &Runner::expectDataFileLine},
+            {QStringLiteral("expect-datafile-match"), &Runner::expectDataFileMatch},
         };
         return table;
     }
@@ -189,7 +260,26 @@ private:
     {
         QWidget* target = resolveWidget(wordText(w, 1));
         target->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(target, wordText(w, 2));
+        const QString text = wordText(w, 2);
+        for (int i = 0; i < text.size(); ++i) {
+            const int width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            typeCharacter(target, text.mid(i, width));
+            i += width - 1;
+        }
+    }
+
+    // Printable ASCII as its own key; line breaks and tabs as their keys; anything else
+    // (accents, CJK, symbols) as a key event that carries the text alone.
+    static void typeCharacter(QWidget* target, const QString& ch)
+    {
+        const char16_t c = ch.at(0).unicode();
+        if (c == u'\n' || c == u'\r') QTest::keyClick(target, Qt::Key_Return);
+        else if (c == u'\t') QTest::keyClick(target, Qt::Key_Tab);
+        else if (ch.size() == 1 && c >= 0x20 && c < 0x7F) QTest::keyClick(target, static_cast<char>(c));
+        else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, ch, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, ch, Qt::NoModifier);
+        }
     }
 
     // Through the clipboard and the paste key, so key filters see only the paste key.
@@ -209,7 +299,21 @@ private:
     void set(const QStringList& w)
     {
         QObject* c = resolve(wordText(w, 1));
-        if (!c->setProperty("text", wordText(w, 2))) fail(QStringLiteral("%1 has no text to set").arg(w.at(1)));
+        const QString value = wordText(w, 2);
+        if (auto* bar = qobject_cast<QAbstractSlider*>(c)) {
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            if (!ok) fail(QStringLiteral("%1 is a scroll bar; its value is a whole number").arg(w.at(1)));
+            bar->setValue(v);
+        } else if (auto* combo = qobject_cast<QComboBox*>(c); combo && !combo->isEditable()) {
+            const int index = combo->findText(value, Qt::MatchExactly);
+            if (index < 0) fail(QStringLiteral("%1 has no item %2").arg(w.at(1), quoted(value)));
+            combo->setCurrentIndex(index);
+        } else if (auto* editable = qobject_cast<QComboBox*>(c)) {
+            editable->setEditText(value);
+        } else if (!c->setProperty("text", value)) {
+            fail(QStringLiteral("%1 has no text to set").arg(w.at(1)));
+        }
     }
 
     // key TARGET KEYS, KEYS in Qt's portable form: "Enter", "Ctrl+C", "Shift+F1", "A".
@@ -266,7 +370,10 @@ private:
 
     void answer(const QStringList& w)
     {
-        for (int i = 1; i < w.size(); ++i) session.dialogs.answers.push_back(parseAnswer(w.at(i)));
+        for (int i = 1; i < w.size(); ++i) {
+            if (w.at(i) == QLatin1String("wait")) ++session.dialogs.waits;
+            else session.dialogs.answers.push_back(parseAnswer(w.at(i)));
+        }
     }
 
     void input(const QStringList& w)
@@ -312,30 +419,53 @@ private:
         const QString what = wordText(w, 2);
         const QString want = wordText(w, 3);
         QString got;
-        if (what == QLatin1String("text")) {
+        if (what == QLatin1String("text") || what == QLatin1String("tooltip")) {
+            got = what == QLatin1String("text") ? controlText(c) : c->property("toolTip").toString();
+            if (got != want) fail(QStringLiteral("expected %1 %2 %3, found %4").arg(w.at(1), what, quoted(want), quoted(got)));
+            return;
+        }
+        if (what == QLatin1String("text-of") || what == QLatin1String("differs-from")) {
+            const auto it = remembered_.find(want);
+            if (it == remembered_.end()) fail(QStringLiteral("nothing remembered as %1").arg(want));
             got = controlText(c);
-            if (got != want) fail(QStringLiteral("expected %1 text %2, found %3").arg(w.at(1), quoted(want), quoted(got)));
+            const bool same = got == it->second;
+            if (same != (what == QLatin1String("text-of")))
+                fail(QStringLiteral("expected %1 %2 %3 (%4), found %5").arg(w.at(1), what, want, quoted(it->second), quoted(got)));
             return;
         }
         auto* widget = qobject_cast<QWidget*>(c);
         bool actual = false;
         if (what == QLatin1String("visible")) actual = widget ? widget->isVisible() : c->property("visible").toBool();
         else if (what == QLatin1String("enabled")) actual = widget ? widget->isEnabled() : c->property("enabled").toBool();
-        else if (what == QLatin1String("checked")) actual = c->property("checked").toBool();
+        else if (what == QLatin1String("checked")) {
+            const QVariant checkable = c->property("checkable");
+            if (!checkable.isValid() || !checkable.toBool()) fail(QStringLiteral("%1 has no checked state").arg(w.at(1)));
+            actual = c->property("checked").toBool();
+        }
         else fail(QStringLiteral("unknown property %1").arg(what));
         if (actual != parseBool(want))
             fail(QStringLiteral("expected %1 %2 %3, found %4").arg(w.at(1), what, want, actual ? "true" : "false"));
     }
 
-    // expect-message [title T] [text T] [icon I] [buttons B]
+    // expect-message [title T] [text T] [icon I] [buttons B] [answer A]; the answer is
+    // for a box that waits (see answer wait).
     void expectMessage(const QStringList& w)
     {
         if (session.dialogs.messages.empty()) fail(QStringLiteral("expected a message box, none was shown"));
         const MessageRequest m = session.dialogs.messages.front();
         session.dialogs.messages.pop_front();
+        if (waitDepth_ > 0 && session.dialogs.messages.empty()) {
+            acceptedAt_ = waitDepth_;
+            accepted_.reset();
+        }
         for (int i = 1; i + 1 < w.size(); i += 2) {
             const QString field = w.at(i), want = w.at(i + 1);
             QString got;
+            if (field == QLatin1String("answer")) {
+                if (acceptedAt_ == 0) fail(QStringLiteral("answer is only for a box that waits"));
+                accepted_ = parseAnswer(want);
+                continue;
+            }
             if (field == QLatin1String("title")) got = m.title;
             else if (field == QLatin1String("text")) got = m.text;
             else if (field == QLatin1String("icon")) got = iconName(m.icon);
@@ -373,13 +503,60 @@ private:
         if (!Forms::loadedNames().isEmpty()) fail(QStringLiteral("program ended but windows are open: %1").arg(Forms::loadedNames().join(", ")));
     }
 
+    // Data files are in the single-byte code page; its first 256 code points are Latin-1.
+    QString dataFileText(const QString& name)
+    {
+        QFile f(session.dataFolder() + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("data file %1 does not exist").arg(name));
+        return QString::fromLatin1(f.readAll());
+    }
+
     // expect-datafile NAME "content"
     void expectDataFile(const QStringList& w)
     {
-        QFile f(session.dataFolder() + QLatin1Char('/') + wordText(w, 1));
-        if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("data file %1 does not exist").arg(w.at(1)));
-        const QString got = QString::fromLatin1(f.readAll());
+        const QString got = dataFileText(wordText(w, 1));
         if (got != wordText(w, 2)) fail(QStringLiteral("expected data file %1 to hold %2, found %3").arg(w.at(1), quoted(w.at(2)), quoted(got)));
+    }
+
+    // expect-datafile-line NAME N "text": line N (from 1), CR LF or LF ending the lines.
+    void expectDataFileLine(const QStringList& w)
+    {
+        const QStringList lines = dataFileText(wordText(w, 1)).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+        const int n = wordText(w, 2).toInt();
+        const QString want = wordText(w, 3);
+        if (n < 1 || n > lines.size()) fail(QStringLiteral("data file %1 has no line %2").arg(w.at(1), w.at(2)));
+        if (lines.at(n - 1) != want)
+            fail(QStringLiteral("expected line %1 of %2 to be %3, found %4").arg(w.at(2), w.at(1), quoted(want), quoted(lines.at(n - 1))));
+    }
+
+    // expect-datafile-match NAME "regex": somewhere in the file (^ and $ match at lines).
+    void expectDataFileMatch(const QStringList& w)
+    {
+        const QRegularExpression re(wordText(w, 2), QRegularExpression::MultilineOption);
+        if (!re.isValid()) fail(QStringLiteral("bad pattern %1: %2").arg(quoted(w.at(2)), re.errorString()));
+        QString got = dataFileText(wordText(w, 1));
+        got.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (!re.match(got).hasMatch()) fail(QStringLiteral("data file %1 does not match %2; it holds %3").arg(w.at(1), quoted(w.at(2)), quoted(got)));
+    }
+
+    // setting [APP] SECTION KEY "value": presets the settings store (APP defaults to the
+    // application's title).
+    void setting(const QStringList& w)
+    {
+        if (w.size() == 5) saveSetting(w.at(1), w.at(2), w.at(3), w.at(4));
+        else if (w.size() == 4) saveSetting(applicationTitle(), w.at(1), w.at(2), w.at(3));
+        else fail(QStringLiteral("setting takes [APP] SECTION KEY VALUE"));
+    }
+
+    // remember NAME Window.Control: its text, for text-of and differs-from.
+    void remember(const QStringList& w) { remembered_[wordText(w, 1)] = controlText(resolve(wordText(w, 2))); }
+
+    // The program ends and starts again: windows, their state and the session go; the
+    // data folder, the settings, the clock and the scripted queues stay.
+    void restart(const QStringList&)
+    {
+        Forms::reset();
+        TestSession::settle();
     }
 };
 
@@ -427,25 +604,14 @@ QStringList splitScenarioLine(const QString& line, QString* error)
 ScenarioResult runScenario(const QString& text, const QString& sourceName)
 {
     ScenarioResult result;
-    Runner runner;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int lineNo = 0;
+    Runner runner(text.split(QLatin1Char('\n')));
     try {
-        for (const QString& line : lines) {
-            ++lineNo;
-            QString error;
-            const QStringList words = splitScenarioLine(line, &error);
-            if (!error.isEmpty()) fail(error);
-            if (words.isEmpty()) continue;
-            runner.run(words);
-            ++result.steps;
-        }
-        lineNo = lines.size();
-        runner.finish();
+        runner.runAll();
     } catch (const StepError& e) {
         result.passed = false;
-        result.failure = QStringLiteral("%1:%2: %3").arg(sourceName).arg(lineNo).arg(e.message);
+        result.failure = QStringLiteral("%1:%2: %3").arg(sourceName).arg(runner.line()).arg(e.message);
     }
+    result.steps = runner.steps();
     return result;
 }
 
