@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test gallery bench sanitize fuzz clean
+.PHONY: deps configure build run test test-elsewhere gallery bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -20,17 +20,24 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The tests again where the clock and the texts are not the build machine's: a time zone
+# half an hour off whole hours and a German locale.
+test-elsewhere: build
+	@cd $(BUILD) && TZ=Asia/Kolkata LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+	  ctest -L "logic|scenario|window" --output-on-failure -j $(JOBS)
+
 gallery: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/tz-gallery $(BUILD)/gallery
+	@$(BUILD)/tz-gallery $(BUILD)/gallery
+	@QT_SCALE_FACTOR=2 $(BUILD)/tz-gallery $(BUILD)/gallery/hidpi
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks
 
-# Logic tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTZ_SANITIZE=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS) --target logic-tests
-	@cd build-asan && ctest -L logic --output-on-failure -j $(JOBS)
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 60

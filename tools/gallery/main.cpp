@@ -1,9 +1,11 @@
 // tz-gallery FOLDER: opens every window offscreen in the state its load step leaves it
-// and saves NAME.png and NAME.json for each.
+// and saves NAME.png and NAME.json for each, on a screen of 1920 x 1080 (QT_SCALE_FACTOR
+// scales it as a high-density desktop would).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "WindowDescription.h"
@@ -11,9 +13,23 @@
 #include "common/Forms.h"
 #include "common/testkit/TestSession.h"
 
+namespace {
+// The offscreen platform's default screen is 800 x 800; maximised windows would be
+// drawn at a size no desktop has.
+void useFullHdScreen(QTemporaryFile& config)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !config.open()) return;
+    config.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                  "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/tz-gallery-XXXXXX.json"));
+    useFullHdScreen(screenConfig);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     if (argc < 2) {
