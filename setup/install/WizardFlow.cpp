@@ -1,0 +1,99 @@
+#include "WizardFlow.h"
+
+namespace kx {
+
+PageSwitches PageSwitches::from(const SetupSettings& s, int languageCount)
+{
+    PageSwitches p;
+    p.on = {false, languageCount > 1, s.dialogWelcome, s.dialogLicense, s.dialogReadme, s.dialogUserInfo,
+            s.dialogDestinationFolder, s.dialogProgramGroup, s.dialogReady};
+    p.finish = s.dialogFinish;
+    return p;
+}
+
+PageView resolvePage(const PageSwitches& s, int n, bool forward)
+{
+    PageView v;
+    while (n >= LanguagePage && n <= SummaryPage) {
+        v = PageView{n, false, true};
+        for (int k = 1; k < n; ++k) v.backVisible = v.backVisible || s.on[k];
+        for (int k = n + 1; k <= SummaryPage; ++k) v.nextInstalls = v.nextInstalls && !s.on[k];
+        if (s.on[n]) return v;
+        n += forward ? 1 : -1;
+        // Nothing before: the travel turns, as Back is hidden on the first page shown.
+        if (n < LanguagePage) {
+            n = LanguagePage;
+            forward = true;
+        }
+    }
+    return PageView{n, false, false};
+}
+
+QString sizeText(uint64_t bytes)
+{
+    const double b = static_cast<double>(bytes);
+    if (bytes >= (1ull << 30)) return QString::asprintf("%.2f GB", b / (1ull << 30));
+    if (bytes >= (1ull << 20)) return QString::asprintf("%.2f MB", b / (1ull << 20));
+    if (bytes >= 1024) return QString::asprintf("%.2f KB", b / 1024);
+    return QString::number(bytes) + QStringLiteral(" Byte(s)");
+}
+
+bool versionOlder(const QString& installed, const QString& required)
+{
+    if (installed.size() < 3 || required.size() < 3) return true;
+    const auto number = [](const QString& v) {
+        const int a = v[0].isDigit() ? v[0].digitValue() : 0, b = v[2].isDigit() ? v[2].digitValue() : 0;
+        return a * 10 + b;
+    };
+    return number(installed) < number(required);
+}
+
+QString allowedSystems(const SetupSettings& s)
+{
+    QString text;
+    const std::pair<bool, const char*> systems[] = {{s.win9x, "95/98/ME/"}, {s.winNT, "NT/"},
+                                                     {s.win2000, "2000/"}, {s.winXP, "XP/"},
+                                                     {s.winSrv2003, "Server 2003/"}, {s.winVista, "Vista/"}};
+    for (const auto& [on, name] : systems)
+        if (on) text += QLatin1String(name);
+    if (text.endsWith(u'/')) text.chop(1);
+    return text;
+}
+
+ShortcutBoxes shortcutBoxes(const SetupScript& script)
+{
+    ShortcutBoxes b;
+    for (const QStringList& item : script.items(ItemSection::Shortcuts)) {
+        const QString all = item.join(u'?');
+        b.desktop = b.desktop || all.contains(QLatin1String("<Desktop>"));
+        b.quickLaunch = b.quickLaunch || all.contains(QLatin1String("<QuickLaunch>"));
+    }
+    return b;
+}
+
+QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup,
+                    bool desktop, bool quickLaunch)
+{
+    const QString br = QStringLiteral("\r\n");
+    QString text = t.destinationHeading + br + u'\t' + destination + br + br;
+    if (!noGroup) text += t.groupHeading + br + u'\t' + group + br;
+    if (desktop || quickLaunch) {
+        text += br + t.tasksHeading + br;
+        if (desktop) text += u'\t' + t.desktopTask + br;
+        if (quickLaunch) text += u'\t' + t.quickLaunchTask + br;
+    }
+    return text;
+}
+
+QString highestDotNetVersion(const QStringList& subkeys)
+{
+    QString best = QStringLiteral("0.0");
+    for (const QString& k : subkeys) {
+        if (k.size() <= 3 || (k[0] != u'v' && k[0] != u'V') || k[2] != u'.') continue;
+        const QString v = k.mid(1, 3);
+        if (versionOlder(best, v)) best = v;
+    }
+    return best;
+}
+
+}  // namespace kx

@@ -1,0 +1,116 @@
+// Page order, size texts, version comparison and the summary of the wizard.
+#include "WizardFlow.h"
+
+#include <gtest/gtest.h>
+
+namespace kx {
+namespace {
+
+// Walks Next from the first page to the installing page, and Back from there.
+std::vector<int> walk(const PageSwitches& s, bool forward, int from)
+{
+    std::vector<int> pages;
+    int page = from;
+    while (page >= LanguagePage && page <= SummaryPage + 1) {
+        const PageView v = resolvePage(s, page, forward);
+        pages.push_back(v.page);
+        if (v.page > SummaryPage || (!forward && !v.backVisible)) break;
+        page = v.page + (forward ? 1 : -1);
+    }
+    return pages;
+}
+
+PageSwitches switches(std::initializer_list<int> on, int languages)
+{
+    SetupSettings s;
+    for (int p : on) {
+        bool* keys[] = {nullptr, nullptr, &s.dialogWelcome, &s.dialogLicense, &s.dialogReadme, &s.dialogUserInfo,
+                        &s.dialogDestinationFolder, &s.dialogProgramGroup, &s.dialogReady};
+        *keys[p] = true;
+    }
+    return PageSwitches::from(s, languages);
+}
+
+TEST(WizardFlow, PagesRunInOrderPassingThoseSwitchedOff)
+{
+    struct Case {
+        const char* what;
+        PageSwitches s;
+        std::vector<int> forward, back;
+    };
+    const Case cases[] = {
+        {"this product", switches({2, 3, 6, 7, 8}, 6), {1, 2, 3, 6, 7, 8, 9}, {8, 7, 6, 3, 2, 1}},
+        {"one language", switches({2, 3, 6, 7, 8}, 1), {2, 3, 6, 7, 8, 9}, {8, 7, 6, 3, 2}},
+        {"every page off", switches({}, 1), {9}, {}},
+        {"only the summary", switches({8}, 1), {8, 9}, {8}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(walk(c.s, true, LanguagePage), c.forward) << c.what;
+        if (!c.back.empty()) EXPECT_EQ(walk(c.s, false, SummaryPage), c.back) << c.what;
+    }
+}
+
+TEST(WizardFlow, BackAndNextCaptionsFollowTheNeighbours)
+{
+    const PageSwitches product = switches({2, 3, 6, 7, 8}, 6);
+    struct Case {
+        int requested;
+        bool forward;
+        int page;
+        bool back, install;
+    };
+    const Case cases[] = {
+        {1, true, 1, false, false}, {4, true, 6, true, false}, {5, false, 3, true, false},
+        {8, true, 8, true, true},   {2, true, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        const PageView v = resolvePage(product, c.requested, c.forward);
+        EXPECT_EQ(v.page, c.page) << c.requested;
+        EXPECT_EQ(v.backVisible, c.back) << c.requested;
+        EXPECT_EQ(v.nextInstalls, c.install) << c.requested;
+    }
+    // With one language the welcome page is the first one shown and has no Back.
+    EXPECT_FALSE(resolvePage(switches({2, 3}, 1), LanguagePage, true).backVisible);
+}
+
+TEST(WizardFlow, SizeTexts)
+{
+    const std::pair<uint64_t, const char*> cases[] = {
+        {0, "0 Byte(s)"},       {1023, "1023 Byte(s)"},     {1024, "1.00 KB"},
+        {1536, "1.50 KB"},      {9312256, "8.88 MB"},       {1ull << 20, "1.00 MB"},
+        {(1ull << 30) * 3 / 2, "1.50 GB"}, {(1ull << 30) - 1, "1024.00 MB"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
+}
+
+TEST(WizardFlow, VersionComparison)
+{
+    struct Case {
+        const char* installed;
+        const char* required;
+        bool older;
+    };
+    const Case cases[] = {{"6.0", "6.0", false}, {"5.5", "6.0", true}, {"7.0.5730", "6.0", false},
+                          {"2.0", "1.1", false}, {"1", "1.0", true},   {"3.0", "", true},
+                          {"0.0", "1.0", true}};
+    for (const Case& c : cases) EXPECT_EQ(versionOlder(c.installed, c.required), c.older) << c.installed << " " << c.required;
+    EXPECT_EQ(highestDotNetVersion({"v1.1.4322", "v2.0.50727", "CDF", "v4", "v3.5", "x9.9"}), "3.5");
+    EXPECT_EQ(highestDotNetVersion({}), "0.0");
+}
+
+TEST(WizardFlow, AllowedSystemsAndSummary)
+{
+    SetupSettings s;
+    EXPECT_EQ(allowedSystems(s), "95/98/ME/NT/2000/XP/Server 2003/Vista");
+    s.win9x = s.winNT = s.winVista = false;
+    EXPECT_EQ(allowedSystems(s), "2000/XP/Server 2003");
+
+    const SummaryTexts t{"Destination directory:", "Start Menu folder:", "Additional tasks:", "Desktop", "Quick"};
+    EXPECT_EQ(summaryText(t, "/opt/x", "X", false, false, false),
+              "Destination directory:\r\n\t/opt/x\r\n\r\nStart Menu folder:\r\n\tX\r\n");
+    EXPECT_EQ(summaryText(t, "/opt/x", "X", true, true, true),
+              "Destination directory:\r\n\t/opt/x\r\n\r\n\r\nAdditional tasks:\r\n\tDesktop\r\n\tQuick\r\n");
+}
+
+}  // namespace
+}  // namespace kx
