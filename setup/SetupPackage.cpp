@@ -3,9 +3,9 @@
 
 namespace kx {
 
-bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot, std::optional<unsigned> seed)
+bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot)
 {
-    if (!reader.open(tempRoot, seed)) return false;
+    if (!reader.open(tempRoot)) return false;
     if (!LanguageList(reader.workFolder()).empty()) return true;
     reader.cleanUp();
     return false;

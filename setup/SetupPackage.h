@@ -6,7 +6,6 @@
 namespace kx {
 
 // False (with the temporary folder removed) is answered by kCorruptedSetupMessage.
-bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot,
-                      std::optional<unsigned> seed = std::nullopt);
+bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot);
 
 }  // namespace kx

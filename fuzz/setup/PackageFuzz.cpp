@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::filesystem::create_directories(root / "tmp");
     {
         kx::PackageReader reader(setup);
-        if (kx::openSetupPackage(reader, root / "tmp", 1)) {
+        if (kx::openSetupPackage(reader, root / "tmp")) {
             const kx::SetupScript script =
                 kx::SetupScript::load(QString::fromStdString((reader.workFolder() / kx::kScriptName).string()));
             for (int i = 0; i < std::min(script.settings().filesCount, 8); ++i)

@@ -1,14 +1,21 @@
 #include "Cabinet.h"
 #include "MemberPath.h"
+#include "PackageReader.h"
 #include "../platform/CodePage.h"
 
 #include <mspack.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <memory>
-#include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -17,13 +24,133 @@ namespace {
 
 // A larger input buffer than libmspack's default saves read calls on big payloads.
 constexpr int kDecompressionBuffer = 1 << 16;
+// No data block of a cabinet folder unpacks to more than this.
+constexpr uint64_t kBlockMax = 32768;
+// The name libmspack is given for the output: the file itself is already open.
+constexpr const char* kOpenOutput = "\x01open output";
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// libmspack's file access, so that the output is a descriptor we opened ourselves
+// (relative to a folder descriptor, without following links) and so that no member
+// can write more than it declared.
+struct OutputSystem;
+struct Handle {
+    std::FILE* in = nullptr;
+    int out = -1;
+    uint64_t written = 0;
+    OutputSystem* system = nullptr;
+};
+
+struct OutputSystem {
+    mspack_system base{};
+    int out = -1;
+    uint64_t limit = 0;
+    bool overflow = false;
+    bool writeFailed = false;
+
+    OutputSystem()
+    {
+        base.open = &OutputSystem::open;
+        base.close = [](mspack_file* f) {
+            auto* h = reinterpret_cast<Handle*>(f);
+            if (h->in) std::fclose(h->in);
+            delete h;
+        };
+        base.read = [](mspack_file* f, void* buffer, int bytes) -> int {
+            auto* h = reinterpret_cast<Handle*>(f);
+            if (!h->in || bytes < 0) return -1;
+            const size_t n = std::fread(buffer, 1, size_t(bytes), h->in);
+            return n == 0 && std::ferror(h->in) ? -1 : int(n);
+        };
+        base.seek = [](mspack_file* f, off_t offset, int mode) -> int {
+            auto* h = reinterpret_cast<Handle*>(f);
+            const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
+            return h->in && fseeko(h->in, offset, whence) == 0 ? 0 : -1;
+        };
+        base.tell = [](mspack_file* f) -> off_t {
+            auto* h = reinterpret_cast<Handle*>(f);
+            return h->in ? ftello(h->in) : -1;
+        };
+        base.message = &OutputSystem::quiet;
+        base.alloc = [](mspack_system*, size_t bytes) { return std::malloc(bytes); };
+        base.free = [](void* p) { std::free(p); };
+        base.copy = [](void* src, void* dst, size_t bytes) { std::memmove(dst, src, bytes); };
+        base.write = &OutputSystem::write;
+    }
+
+    static void quiet(mspack_file*, const char*, ...) {}
+
+    static OutputSystem* of(mspack_system* s) { return reinterpret_cast<OutputSystem*>(s); }
+
+    static mspack_file* open(mspack_system* self, const char* name, int mode)
+    {
+        auto* h = new Handle;
+        if (mode == MSPACK_SYS_OPEN_READ && std::strcmp(name, kOpenOutput) != 0) {
+            h->in = std::fopen(name, "rb");
+        } else if (mode == MSPACK_SYS_OPEN_WRITE && std::strcmp(name, kOpenOutput) == 0 && of(self)->out >= 0) {
+            h->out = of(self)->out;
+            h->system = of(self);
+        }
+        if (!h->in && h->out < 0) {
+            delete h;
+            return nullptr;
+        }
+        return reinterpret_cast<mspack_file*>(h);
+    }
+
+    static int write(mspack_file* f, void* buffer, int bytes)
+    {
+        auto* h = reinterpret_cast<Handle*>(f);
+        OutputSystem* sys = h->system;
+        if (h->out < 0 || !sys || bytes < 0) return -1;
+        if (h->written + uint64_t(bytes) > sys->limit) {
+            sys->overflow = true;
+            return -1;
+        }
+        const char* p = static_cast<const char*>(buffer);
+        for (int left = bytes; left > 0;) {
+            const ssize_t n = ::write(h->out, p, size_t(left));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                sys->writeFailed = true;
+                return -1;
+            }
+            p += n;
+            left -= int(n);
+        }
+        h->written += uint64_t(bytes);
+        return bytes;
+    }
+};
+static_assert(offsetof(OutputSystem, base) == 0);
 
 struct Decompressor {
-    mscab_decompressor* d = mspack_create_cab_decompressor(nullptr);
+    OutputSystem system;
+    mscab_decompressor* d = nullptr;
     mscabd_cabinet* cab = nullptr;
 
     explicit Decompressor(const fs::path& file)
     {
+        d = mspack_create_cab_decompressor(&system.base);
         if (!d) return;
         d->set_param(d, MSCABD_PARAM_DECOMPBUF, kDecompressionBuffer);
         cab = d->open(d, file.c_str());
@@ -43,43 +170,33 @@ std::string memberName(const mscabd_file& file)
     return decode(QByteArray(file.filename), CodePage::Western1252).toStdString();
 }
 
-bool isRealFolder(const fs::path& p)
+std::optional<uint64_t> statvfsFreeSpace(int folder)
 {
-    std::error_code ec;
-    return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+    struct statvfs st{};
+    if (fstatvfs(folder, &st) != 0) return std::nullopt;
+    return uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
 }
 
-// Creates the member's folders below `destination`; a symbolic link on the way could
-// lead outside it and is not followed.
-std::optional<fs::path> prepareTarget(const fs::path& destination, const std::vector<std::string>& parts,
-                                      std::string& error)
+// Opens (creating when missing) one folder below `parent`; a link there is refused.
+Fd openSubfolder(int parent, const std::string& name)
 {
-    fs::path target = destination;
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        target /= parts[i];
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(target, ec))) fs::create_directory(target, ec);
-        if (!isRealFolder(target)) {
-            error = "cannot create folder " + target.string();
-            return std::nullopt;
-        }
-    }
-    target /= parts.back();
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(target, ec);
-    if (status.type() == fs::file_type::directory) {
-        error = "a folder stands where the file goes: " + target.string();
-        return std::nullopt;
-    }
-    if (fs::exists(status)) {
-        if (status.type() == fs::file_type::regular)
-            fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove(target, ec);
-    }
-    return target;
+    if (::mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST) return Fd();
+    return Fd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-void applyStoredDetails(const fs::path& target, const mscabd_file& file)
+// Creates the member's file exclusively, never through a link: whatever stands at its
+// name (a file, a read-only file, a link) is unlinked first, relative to the same folder.
+Fd createMemberFile(int folder, const std::string& name)
+{
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    Fd fd(::openat(folder, name.c_str(), flags, 0666));
+    if (!fd && errno == EEXIST && ::unlinkat(folder, name.c_str(), 0) == 0)
+        fd = Fd(::openat(folder, name.c_str(), flags, 0666));
+    return fd;
+}
+
+// Date and time as the cabinet holds them: the writer's local time, read as ours.
+void applyStoredDetails(int fd, const mscabd_file& file)
 {
     std::tm stamp{};
     stamp.tm_year = file.date_y - 1900;
@@ -92,15 +209,27 @@ void applyStoredDetails(const fs::path& target, const mscabd_file& file)
     const std::time_t when = std::mktime(&stamp);
     if (when != -1) {
         const timespec times[2] = {{when, 0}, {when, 0}};
-        utimensat(AT_FDCWD, target.c_str(), times, 0);
+        ::futimens(fd, times);
     }
-    std::error_code ec;
-    if (file.attribs & MSCAB_ATTRIB_EXEC)
-        fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                        fs::perm_options::add, ec);
-    if (file.attribs & MSCAB_ATTRIB_RDONLY)
-        fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove, ec);
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return;
+    mode_t mode = st.st_mode & 07777;
+    if (file.attribs & MSCAB_ATTRIB_EXEC) mode |= S_IXUSR | S_IXGRP | S_IXOTH;
+    if (file.attribs & MSCAB_ATTRIB_RDONLY) mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+    ::fchmod(fd, mode);
+}
+
+// Sizes that no true cabinet has, or that the destination cannot take, before anything is written.
+bool sizesFit(const mscabd_cabinet& cab, int destination, const FreeSpace& freeSpace)
+{
+    uint64_t total = 0;
+    for (const mscabd_file* f = cab.files; f; f = f->next) {
+        const uint64_t end = uint64_t(f->offset) + f->length;
+        if (!f->folder || end > uint64_t(f->folder->num_blocks) * kBlockMax) return false;
+        total += f->length;
+    }
+    const auto free = freeSpace ? freeSpace(destination) : statvfsFreeSpace(destination);
+    return !free || total <= *free;
 }
 
 }  // namespace
@@ -115,42 +244,80 @@ std::optional<std::vector<CabinetMember>> listCabinet(const fs::path& cabinet)
     return members;
 }
 
-ExtractReport extractCabinet(const fs::path& cabinet, const fs::path& destination)
+ExtractReport extractCabinet(const fs::path& cabinet, const fs::path& destination, const FreeSpace& freeSpace)
+{
+    std::error_code ec;
+    fs::create_directories(destination, ec);
+    const Fd folder(::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) {
+        ExtractReport report;
+        report.error = "cannot open folder " + visibleName(destination.string());
+        return report;
+    }
+    return extractCabinetAt(cabinet, folder.get(), freeSpace);
+}
+
+ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const FreeSpace& freeSpace)
 {
     ExtractReport report;
     Decompressor dec(cabinet);
     if (!dec.cab) {
-        report.error = "cannot open cabinet " + cabinet.string();
+        report.error = "cannot open cabinet " + visibleName(cabinet.string());
         return report;
     }
-    std::error_code ec;
-    fs::create_directories(destination, ec);
-    report.ok = true;
     auto fail = [&report](std::string message) {
         if (report.ok) report.error = std::move(message);
         report.ok = false;
     };
+    auto corrupted = [&] {
+        fail(kCorruptedSetupMessage);
+        report.corrupted = true;
+    };
+    report.ok = true;
+    if (!sizesFit(*dec.cab, destination, freeSpace)) {
+        corrupted();
+        return report;
+    }
     for (mscabd_file* f = dec.cab->files; f; f = f->next) {
         const std::string name = memberName(*f);
         const auto parts = memberComponents(name);
         if (!parts) {
             report.refused.push_back(name);
-            fail("refused member name " + name);
+            fail("refused member name " + visibleName(name));
             continue;
         }
-        std::string error;
-        const auto target = prepareTarget(destination, *parts, error);
-        if (!target) {
-            fail(error);
+        Fd held;
+        int folder = destination;
+        bool reached = true;
+        for (size_t i = 0; reached && i + 1 < parts->size(); ++i) {
+            held = openSubfolder(folder, (*parts)[i]);
+            reached = bool(held);
+            folder = held.get();
+        }
+        if (!reached) {
+            fail("cannot create the folders of " + visibleName(name));
             continue;
         }
-        if (dec.d->extract(dec.d, f, target->c_str()) != MSPACK_ERR_OK) {
-            std::error_code ec;
-            fs::remove(*target, ec);
-            fail("cannot extract " + name);
+        const std::string& leaf = parts->back();
+        const Fd out = createMemberFile(folder, leaf);
+        if (!out) {
+            fail("cannot create " + visibleName(name));
             continue;
         }
-        applyStoredDetails(*target, *f);
+        dec.system.out = out.get();
+        dec.system.limit = f->length;
+        const int result = dec.d->extract(dec.d, f, kOpenOutput);
+        dec.system.out = -1;
+        if (result != MSPACK_ERR_OK) {
+            ::unlinkat(folder, leaf.c_str(), 0);
+            if (dec.system.overflow) {
+                corrupted();
+                return report;
+            }
+            fail("cannot extract " + visibleName(name));
+            continue;
+        }
+        applyStoredDetails(out.get(), *f);
         report.written.push_back(name);
     }
     return report;

@@ -3,6 +3,7 @@
 // libmspack and unpacks them into a folder.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,17 +19,28 @@ struct CabinetMember {
 
 struct ExtractReport {
     bool ok = false;                    // every member written; false for an unreadable cabinet
+    bool corrupted = false;             // sizes that cannot be true or do not fit: the rest was not unpacked
     std::vector<std::string> written;   // member names written
     std::vector<std::string> refused;   // member names that would leave the destination
-    std::string error;                  // the first failure, for the caller's message
+    std::string error;                  // the first failure, for the caller's message, control characters visible
 };
+
+// Bytes free for an unprivileged writer in the folder open as the descriptor; nothing
+// when it cannot be told.
+using FreeSpace = std::function<std::optional<uint64_t>(int folder)>;
 
 // The members of a cabinet, or nothing when it cannot be opened.
 std::optional<std::vector<CabinetMember>> listCabinet(const std::filesystem::path& cabinet);
 
-// Unpacks every member into `destination`, creating folders on the way and replacing
-// existing files (read-only ones included); each file gets the member's date, time and
-// attributes. Members that would land outside `destination` are refused, not written.
-ExtractReport extractCabinet(const std::filesystem::path& cabinet, const std::filesystem::path& destination);
+// Unpacks every member into `destination` (created when missing), creating folders on
+// the way and replacing existing files (read-only ones included); each file gets the
+// member's date, time and attributes. Members that would land outside `destination`
+// are refused, not written. No symbolic link below `destination` is ever followed.
+// A member that would outgrow its declared size, its folder's data or the free space
+// stops the extraction as corrupted, leaving no part of that member behind.
+ExtractReport extractCabinet(const std::filesystem::path& cabinet, const std::filesystem::path& destination,
+                             const FreeSpace& freeSpace = {});
+// The same into a folder the caller has opened (O_DIRECTORY); the descriptor stays the caller's.
+ExtractReport extractCabinetAt(const std::filesystem::path& cabinet, int destination, const FreeSpace& freeSpace = {});
 
 }  // namespace kx

@@ -3,9 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
-#include <chrono>
-#include <random>
+#include <cstdlib>
 
 namespace fs = std::filesystem;
 
@@ -30,17 +32,11 @@ std::optional<uint64_t> PackageReader::parseDecimalField(const char* bytes, size
     return value;
 }
 
-bool PackageReader::createFolder(const fs::path& tempRoot, std::optional<unsigned> seed)
+bool PackageReader::createFolder(const fs::path& tempRoot)
 {
-    std::mt19937 random(seed.value_or(static_cast<unsigned>(
-        std::chrono::system_clock::now().time_since_epoch().count())));
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string name = "KXTMP";
-    for (int i = 0; i < 3; ++i) name += static_cast<char>('0' + digit(random));
-    const fs::path folder = tempRoot / name;
-    // A folder of that name left over from another run is not ours to use or remove.
-    if (::mkdir(folder.c_str(), 0700) != 0) return false;
-    folder_ = folder;
+    std::string name = (tempRoot / "KXTMPXXXXXX").string();
+    if (!::mkdtemp(name.data())) return false;
+    folder_ = name;
     return true;
 }
 
@@ -69,9 +65,9 @@ bool PackageReader::readLayout()
     return true;
 }
 
-bool PackageReader::open(const fs::path& tempRoot, std::optional<unsigned> seed)
+bool PackageReader::open(const fs::path& tempRoot)
 {
-    if (!createFolder(tempRoot, seed)) return false;
+    if (!createFolder(tempRoot)) return false;
     const fs::path cabinet = folder_ / kWorkingCabinetName;
     PayloadStatus status = PayloadStatus::Extracted;
     const bool ok = readLayout() &&
@@ -89,8 +85,11 @@ bool PackageReader::copyOut(uint64_t offset, uint64_t size, const fs::path& to, 
         status = PayloadStatus::PackageTruncated;
         return false;
     }
-    std::FILE* out = std::fopen(to.c_str(), "wb");
+    // Only this run writes in its private folder, but never through a link all the same.
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!out) {
+        if (fd >= 0) ::close(fd);
         status = PayloadStatus::CopyFailed;
         return false;
     }
@@ -127,6 +126,12 @@ PayloadStatus PackageReader::extractPayload(uint64_t size, const fs::path& desti
 {
     return withPayloadCopy(size, progress,
                            [&](const fs::path& cabinet) { return extractCabinet(cabinet, destination).ok; });
+}
+
+PayloadStatus PackageReader::extractPayloadAt(uint64_t size, int destination, const Progress& progress)
+{
+    return withPayloadCopy(size, progress,
+                           [&](const fs::path& cabinet) { return extractCabinetAt(cabinet, destination).ok; });
 }
 
 std::optional<std::vector<CabinetMember>> PackageReader::listPayload(uint64_t size)

@@ -36,10 +36,11 @@ public:
     PackageReader(const PackageReader&) = delete;
     PackageReader& operator=(const PackageReader&) = delete;
 
-    // Creates the private folder "KXTMP" + three random digits under `tempRoot`, copies
+    // Creates the private folder "KXTMP" + a random suffix under `tempRoot` (mkdtemp, so
+    // that names planted in a shared folder can neither block nor redirect it), copies
     // the working cabinet into it and unpacks it there. Any failure cleans up and
     // returns false; the caller shows kCorruptedSetupMessage.
-    bool open(const std::filesystem::path& tempRoot, std::optional<unsigned> seed = std::nullopt);
+    bool open(const std::filesystem::path& tempRoot);
 
     const std::filesystem::path& workFolder() const { return folder_; }
     const Layout& layout() const { return layout_; }
@@ -48,6 +49,8 @@ public:
     // deletes the copy and moves the cursor past the cabinet whatever the outcome.
     PayloadStatus extractPayload(uint64_t size, const std::filesystem::path& destination,
                                  const Progress& progress = {});
+    // The same into a folder the caller has opened.
+    PayloadStatus extractPayloadAt(uint64_t size, int destination, const Progress& progress = {});
     void skipPayload(uint64_t size) { cursor_ += size; }
     // The members of the payload cabinet at the cursor, which moves past it; nothing
     // when the cabinet cannot be copied or read.
@@ -63,7 +66,7 @@ public:
     static std::optional<uint64_t> parseDecimalField(const char* bytes, size_t size);
 
 private:
-    bool createFolder(const std::filesystem::path& tempRoot, std::optional<unsigned> seed);
+    bool createFolder(const std::filesystem::path& tempRoot);
     bool readLayout();
     PayloadStatus withPayloadCopy(uint64_t size, const Progress& progress,
                                   const std::function<bool(const std::filesystem::path&)>& use);

@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,42 +24,83 @@ QString normalPath(const QString& path)
     return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
+// Tab separates the fields of a line and LF ends it; "%" starts the escape itself.
 QString escaped(const QString& text)
 {
     QString out;
     for (QChar c : text) {
         if (c == u'%' || c == u'\t' || c == u'\r' || c == u'\n')
-            out += QStringLiteral("%%%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+            out += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0');
         else
             out += c;
     }
     return out;
 }
 
-QString unescaped(QStringView text)
+std::optional<QString> unescaped(QStringView text)
 {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        bool ok = false;
-        if (text[i] == u'%' && i + 2 < text.size()) {
-            const int code = text.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                out += QChar(code);
-                i += 2;
-                continue;
-            }
+        if (text[i] != u'%') {
+            out += text[i];
+            continue;
         }
-        out += text[i];
+        bool ok = false;
+        const int code = i + 2 < text.size() ? text.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (!ok) return std::nullopt;
+        out += QChar(code);
+        i += 2;
     }
     return out;
 }
 
+std::optional<RegistryValue> decodeValue(const QString& type, const QString& data)
+{
+    bool ok = false;
+    if (type == u"D") {
+        const quint32 n = data.toUInt(&ok);
+        return ok ? std::optional(RegistryValue::dword(n)) : std::nullopt;
+    }
+    if (type == u"Q") {
+        const quint64 n = data.toULongLong(&ok);
+        return ok ? std::optional(RegistryValue::qword(n)) : std::nullopt;
+    }
+    if (type == u"B") {
+        const QByteArray hex = data.toLatin1();
+        const auto result = QByteArray::fromHex(hex);
+        if (hex.size() % 2 != 0 || result.toHex() != hex.toLower()) return std::nullopt;
+        return RegistryValue::binary(result);
+    }
+    if (type == u"S") {
+        const auto text = unescaped(data);
+        return text ? std::optional(RegistryValue::string(*text)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString encodeValue(const RegistryValue& v)
+{
+    switch (v.type) {
+    case RegistryValue::Type::Dword: return QStringLiteral("D\t") + QString::number(v.number);
+    case RegistryValue::Type::Qword: return QStringLiteral("Q\t") + QString::number(v.wide);
+    case RegistryValue::Type::Binary: return QStringLiteral("B\t") + QString::fromLatin1(v.bytes.toHex());
+    case RegistryValue::Type::String: break;
+    }
+    return QStringLiteral("S\t") + escaped(v.text);
+}
+
 // One root's keys, keyed by their lower-case path; the empty path is the root itself.
+// A line the store cannot read stays as it is, in its place.
 class Hive {
 public:
+    struct Entry {
+        QString name;
+        std::optional<RegistryValue> value;  // nothing: `raw` is kept as it stands
+        QString raw;
+    };
     struct Key {
         QString path;
-        std::vector<std::pair<QString, RegistryValue>> values;
+        std::vector<Entry> entries;
     };
 
     static Hive load(const QString& file)
@@ -68,10 +111,18 @@ public:
         Key* current = nullptr;
         for (const QString& line : QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList f = line.split(u'\t');
-            if (f.size() == 2 && f[0] == u"K")
-                current = &hive.ensure(unescaped(f[1]));
-            else if (f.size() == 4 && f[0] == u"V" && current)
-                current->values.emplace_back(unescaped(f[1]), decodeValue(f[2], unescaped(f[3])));
+            const auto first = f.size() >= 2 ? unescaped(f[1]) : std::nullopt;
+            if (f.size() == 2 && f[0] == u"K" && first) {
+                current = &hive.ensure(*first);
+                continue;
+            }
+            std::optional<RegistryValue> value;
+            if (f.size() == 4 && f[0] == u"V" && first && current) value = decodeValue(f[2], f[3]);
+            Entry entry{value ? *first : QString(), value, value ? QString() : line};
+            if (current)
+                current->entries.push_back(std::move(entry));
+            else
+                hive.preamble_.push_back(line);
         }
         return hive;
     }
@@ -79,10 +130,11 @@ public:
     bool save(const QString& file) const
     {
         QString text;
+        for (const QString& line : preamble_) text += line + u'\n';
         for (const auto& [id, key] : keys_) {
             text += QStringLiteral("K\t") + escaped(key.path) + u'\n';
-            for (const auto& [name, value] : key.values)
-                text += QStringLiteral("V\t") + escaped(name) + u'\t' + encodeValue(value) + u'\n';
+            for (const Entry& e : key.entries)
+                text += (e.value ? QStringLiteral("V\t") + escaped(e.name) + u'\t' + encodeValue(*e.value) : e.raw) + u'\n';
         }
         QDir().mkpath(QFileInfo(file).absolutePath());
         QSaveFile out(file);
@@ -128,23 +180,7 @@ private:
         return it->second;
     }
 
-    static QString encodeValue(const RegistryValue& v)
-    {
-        switch (v.type) {
-        case RegistryValue::Type::Dword: return QStringLiteral("D\t") + QString::number(v.number);
-        case RegistryValue::Type::Binary: return QStringLiteral("B\t") + QString::fromLatin1(v.bytes.toHex());
-        case RegistryValue::Type::String: break;
-        }
-        return QStringLiteral("S\t") + escaped(v.text);
-    }
-
-    static RegistryValue decodeValue(const QString& type, const QString& data)
-    {
-        if (type == u"D") return RegistryValue::dword(data.toUInt());
-        if (type == u"B") return RegistryValue::binary(QByteArray::fromHex(data.toLatin1()));
-        return RegistryValue::string(data);
-    }
-
+    QStringList preamble_;
     std::map<QString, Key> keys_;
 };
 
@@ -156,8 +192,9 @@ int hexDigit(QChar c)
 
 auto findValue(Hive::Key& key, const QString& name)
 {
-    return std::find_if(key.values.begin(), key.values.end(),
-                        [&](const auto& v) { return v.first.compare(name, Qt::CaseInsensitive) == 0; });
+    return std::find_if(key.entries.begin(), key.entries.end(), [&](const Hive::Entry& e) {
+        return e.value && e.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 }  // namespace
@@ -223,7 +260,8 @@ QStringList RegistryStore::valueNames(RegistryRoot root, const QString& path) co
     Hive hive = Hive::load(fileOf(root));
     QStringList names;
     if (Hive::Key* key = hive.find(path))
-        for (const auto& v : key->values) names << v.first;
+        for (const auto& e : key->entries)
+            if (e.value) names << e.name;
     return names;
 }
 
@@ -233,8 +271,8 @@ std::optional<RegistryValue> RegistryStore::value(RegistryRoot root, const QStri
     Hive::Key* key = hive.find(path);
     if (!key) return std::nullopt;
     auto it = findValue(*key, name);
-    if (it == key->values.end()) return std::nullopt;
-    return it->second;
+    if (it == key->entries.end()) return std::nullopt;
+    return it->value;
 }
 
 QString RegistryStore::readString(RegistryRoot root, const QString& path, const QString& name) const
@@ -249,10 +287,10 @@ bool RegistryStore::writeValue(RegistryRoot root, const QString& path, const QSt
     Hive hive = Hive::load(fileOf(root));
     Hive::Key& key = hive.ensure(path);
     auto it = findValue(key, name);
-    if (it == key.values.end())
-        key.values.emplace_back(name, value);
+    if (it == key.entries.end())
+        key.entries.push_back({name, value, {}});
     else
-        it->second = value;
+        it->value = value;
     return hive.save(fileOf(root));
 }
 
@@ -262,8 +300,8 @@ bool RegistryStore::deleteValue(RegistryRoot root, const QString& path, const QS
     Hive::Key* key = hive.find(path);
     if (!key) return false;
     auto it = findValue(*key, name);
-    if (it == key->values.end()) return false;
-    key->values.erase(it);
+    if (it == key->entries.end()) return false;
+    key->entries.erase(it);
     return hive.save(fileOf(root));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The registry of the setup programs: a small store of keys and values under the
 // four Windows roots, one file per root, in the per-user data folder or in the
-// folder named by KX_REGISTRY_DIR. Key and value names ignore letter case.
+// folder named by KX_REGISTRY_DIR. Key and value names ignore letter case. Every value
+// reads back exactly as written, and lines of a root's file that the store does not
+// understand are kept as they stand when it writes the file again.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,15 +18,17 @@ QString rootName(RegistryRoot root);
 std::optional<RegistryRoot> rootFromName(const QString& name);
 
 struct RegistryValue {
-    enum class Type { String, Dword, Binary };
+    enum class Type { String, Dword, Binary, Qword };
     Type type = Type::String;
     QString text;
     quint32 number = 0;
     QByteArray bytes;
+    quint64 wide = 0;  // QWORD data
 
-    static RegistryValue string(const QString& text) { return {Type::String, text, 0, {}}; }
-    static RegistryValue dword(quint32 n) { return {Type::Dword, {}, n, {}}; }
-    static RegistryValue binary(const QByteArray& b) { return {Type::Binary, {}, 0, b}; }
+    static RegistryValue string(const QString& text) { return {Type::String, text, 0, {}, 0}; }
+    static RegistryValue dword(quint32 n) { return {Type::Dword, {}, n, {}, 0}; }
+    static RegistryValue binary(const QByteArray& b) { return {Type::Binary, {}, 0, b, 0}; }
+    static RegistryValue qword(quint64 n) { return {Type::Qword, {}, 0, {}, n}; }
     bool operator==(const RegistryValue&) const = default;
 };
 

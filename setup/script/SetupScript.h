@@ -44,6 +44,8 @@ struct SetupSettings {
     int filesCount = 0, filesSize = 0;
     // Not in the key table of the script, but read by the licence page.
     bool acceptAgreement = false;
+
+    bool operator==(const SetupSettings&) const = default;
 };
 
 enum class ItemSection { Shortcuts, Registry, Ini, Extensions, Others, Commands };

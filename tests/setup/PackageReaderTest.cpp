@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -64,10 +66,10 @@ protected:
 TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrder)
 {
     PackageReader reader(standardPackage());
-    ASSERT_TRUE(openSetupPackage(reader, temp, 7));
+    ASSERT_TRUE(openSetupPackage(reader, temp));
     const fs::path work = reader.workFolder();
     EXPECT_EQ(work.parent_path(), temp);
-    EXPECT_TRUE(std::regex_match(work.filename().string(), std::regex("KXTMP[0-9]{3}")));
+    EXPECT_TRUE(std::regex_match(work.filename().string(), std::regex("KXTMP[A-Za-z0-9]{6}")));
     EXPECT_EQ(fs::status(work).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(test::filesBelow(work), (std::vector<std::string>{"English.lng", "kxsetup.cab", "kxsetup.ini"}));
     EXPECT_EQ(reader.layout().stub, 5u);
@@ -170,20 +172,34 @@ TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)
     EXPECT_TRUE(tempRootEmpty());
 }
 
-TEST_F(PackageReaderTest, ALeftoverFolderOfTheSameNameStopsTheSetupAndIsLeftAlone)
+// Anyone may create names in a shared temporary folder: every "KXTMP" name of the old
+// three-digit form, a file and a link to elsewhere neither stop the setup nor are used.
+TEST_F(PackageReaderTest, NamesPlantedInTheSharedFolderAreNeitherBlockingNorUsed)
 {
     const fs::path file = standardPackage();
-    fs::path name;
-    {
-        PackageReader probe(file);
-        ASSERT_TRUE(openSetupPackage(probe, temp, 42));
-        name = probe.workFolder().filename();
+    std::vector<std::string> planted;
+    for (int i = 0; i < 1000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "KXTMP%03d", i);
+        fs::create_directory(temp / name);
+        planted.push_back(std::string(name) + "/mine.txt");
+        test::writeFile(temp / name / "mine.txt", "keep");
     }
-    EXPECT_TRUE(tempRootEmpty());
-    test::writeFile(temp / name / "someone-elses.txt", "keep");
-    PackageReader reader(file);
-    EXPECT_FALSE(openSetupPackage(reader, temp, 42));
-    EXPECT_EQ(test::filesBelow(temp), std::vector<std::string>{name.string() + "/someone-elses.txt"});
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(dir / "elsewhere", temp / "KXTMPlinked");
+    planted.push_back("KXTMPlinked");
+    std::sort(planted.begin(), planted.end());
+    {
+        PackageReader reader(file);
+        ASSERT_TRUE(openSetupPackage(reader, temp));
+        EXPECT_EQ(reader.workFolder().parent_path(), temp);
+        EXPECT_FALSE(fs::is_symlink(reader.workFolder()));
+        EXPECT_EQ(std::count_if(planted.begin(), planted.end(),
+                                [&](const std::string& p) { return p.starts_with(reader.workFolder().filename().string()); }),
+                  0);
+    }
+    EXPECT_EQ(test::filesBelow(temp), planted);
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
 }
 
 TEST(PackageFields, OnlyTenDecimalDigitsCount)

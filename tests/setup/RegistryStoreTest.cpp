@@ -32,6 +32,68 @@ TEST_F(RegistryStoreTest, KeepsTypedValuesAcrossInstancesWithoutRegardToCase)
               QStringList{"Uninstall"});
 }
 
+// Each value is written first, then every other value in the same and another root is
+// written over and over; the first must still read back exactly.
+TEST_F(RegistryStoreTest, EveryValueSurvivesLaterWritesExactly)
+{
+    QByteArray allBytes;
+    for (int b = 0; b < 256; ++b) allBytes.append(char(b));
+    const std::pair<const char*, RegistryValue> cases[] = {
+        {"percent", RegistryValue::string("100%")},
+        {"escape-like", RegistryValue::string("%25%%41%")},
+        {"controls", RegistryValue::string("a\tb\rc\nd\r\n")},
+        {"profile marks", RegistryValue::string("=[Setup]; x=y")},
+        {"non-ASCII", RegistryValue::string(QString::fromUtf8("Caf\u00e9 \u0416 \u6f22 \U0001F600"))},
+        {"long", RegistryValue::string(QString(2048, u'%'))},
+        {"empty", RegistryValue::string("")},
+        {"dword zero", RegistryValue::dword(0)},
+        {"dword max", RegistryValue::dword(0xFFFFFFFFu)},
+        {"qword max", RegistryValue::qword(0xFFFFFFFFFFFFFFFFull)},
+        {"qword", RegistryValue::qword(0x100000000ull)},
+        {"binary all bytes", RegistryValue::binary(allBytes)},
+        {"binary empty", RegistryValue::binary({})},
+    };
+    const QString key = "Software\\Talvane\\%1 [x]=\t";
+    for (const auto& [name, value] : cases)
+        ASSERT_TRUE(store.writeValue(RegistryRoot::CurrentUser, key, name, value)) << name;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, value] : cases) {
+            ASSERT_TRUE(store.writeValue(RegistryRoot::CurrentUser, key + "other", name, value));
+            ASSERT_TRUE(store.writeValue(RegistryRoot::LocalMachine, key, name, value));
+        }
+    const RegistryStore again(QString::fromStdString(dir.path().string()));
+    for (const auto& [name, value] : cases) {
+        EXPECT_EQ(again.value(RegistryRoot::CurrentUser, key, name), value) << name;
+        EXPECT_EQ(again.value(RegistryRoot::LocalMachine, key, name), value) << name;
+    }
+    EXPECT_EQ(again.subkeys(RegistryRoot::CurrentUser, "Software\\Talvane"), (QStringList{"%1 [x]=\t", "%1 [x]=\tother"}));
+}
+
+// Lines the store does not understand (another version's, damaged ones, a DWORD that
+// does not fit) stay as they stand when any value is written.
+TEST_F(RegistryStoreTest, KeepsLinesItDoesNotUnderstand)
+{
+    const std::string preamble = "# written by a later version\n";
+    const std::string foreign = "K\tSoftware\n"
+                               "V\tbig\tD\t4294967296\n"
+                               "V\tnot a number\tD\t12x\n"
+                               "V\tlater type\tX\tsomething\n"
+                               "V\thalf escape\tS\t50%2\n"
+                               "V\todd binary\tB\tabc\n"
+                               "a line of no known kind\n"
+                               "V\tgood\tS\tyes\n";
+    test::writeFile(dir / "HKEY_USERS.reg", preamble + foreign);
+    EXPECT_EQ(store.valueNames(RegistryRoot::Users, "Software"), QStringList{"good"});
+    ASSERT_TRUE(store.writeValue(RegistryRoot::Users, "Software", "new", RegistryValue::dword(1)));
+    ASSERT_TRUE(store.writeValue(RegistryRoot::Users, "Software\\Sub", "x", RegistryValue::string("y")));
+    ASSERT_TRUE(store.deleteValue(RegistryRoot::Users, "Software", "new"));
+    const std::string after = test::readFile(dir / "HKEY_USERS.reg");
+    EXPECT_EQ(after.rfind(preamble, 0), 0u) << after;
+    EXPECT_NE(after.find(foreign), std::string::npos) << after;
+    EXPECT_EQ(store.readString(RegistryRoot::Users, "Software", "good"), "yes");
+    EXPECT_FALSE(store.value(RegistryRoot::Users, "Software", "big"));
+}
+
 TEST_F(RegistryStoreTest, DeletesValuesAndWholeKeys)
 {
     store.writeValue(RegistryRoot::ClassesRoot, "txtfile\\shell\\open\\command", "", RegistryValue::string("x"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -37,6 +39,77 @@ TEST(SetupScript, KeysHaveTheirTypesAndDefaults)
     EXPECT_EQ(s.filesCount, 0);
     EXPECT_EQ(s.filesSize, 9312256);
     EXPECT_EQ(s.defaultLanguage, "");
+}
+
+using S = SetupSettings;
+struct FlagKey { const char* name; bool S::*field; bool byDefault; };
+struct TextKey { const char* name; QString S::*field; const char* byDefault; };
+struct NumberKey { const char* name; int S::*field; int byDefault; };
+
+// Every key of [Setup] with the default it must have when missing.
+const FlagKey kFlagKeys[] = {
+    {"Win9x", &S::win9x, true}, {"WinNT", &S::winNT, true}, {"Win2000", &S::win2000, true},
+    {"WinXP", &S::winXP, true}, {"WinSrv2003", &S::winSrv2003, true}, {"WinVista", &S::winVista, true},
+    {"Admin", &S::admin, false}, {"dotNET", &S::dotNET, false}, {"IE", &S::ie, false},
+    {"Uninstall", &S::uninstall, false}, {"ShowAddRemove", &S::showAddRemove, false},
+    {"VisitUninstallPage", &S::visitUninstallPage, false}, {"UninstallForce", &S::uninstallForce, false},
+    {"UninstallRestart", &S::uninstallRestart, false}, {"Update", &S::update, false},
+    {"UpdateInstall", &S::updateInstall, false}, {"SilentInstall", &S::silentInstall, false},
+    {"DialogWelcome", &S::dialogWelcome, false}, {"DialogLicense", &S::dialogLicense, false},
+    {"DialogReadme", &S::dialogReadme, false}, {"DialogUserInfo", &S::dialogUserInfo, false},
+    {"DialogDestinationFolder", &S::dialogDestinationFolder, false},
+    {"DialogProgramGroup", &S::dialogProgramGroup, false}, {"DialogReady", &S::dialogReady, false},
+    {"DialogFinish", &S::dialogFinish, false}, {"AutoDetectLanguage", &S::autoDetectLanguage, false},
+    {"InfoUserName", &S::infoUserName, false}, {"InfoCompany", &S::infoCompany, false},
+    {"InfoCustom", &S::infoCustom, false}, {"InfoUserNameReq", &S::infoUserNameReq, false},
+    {"InfoCompanyReq", &S::infoCompanyReq, false}, {"InfoCustomReq", &S::infoCustomReq, false},
+    {"RestartComputer", &S::restartComputer, false}, {"LaunchFile", &S::launchFile, false},
+    {"LaunchFileChecked", &S::launchFileChecked, false}, {"ViewReadme", &S::viewReadme, false},
+    {"ViewReadmeChecked", &S::viewReadmeChecked, false}, {"CustomAction", &S::customAction, false},
+    {"CustomActionChecked", &S::customActionChecked, false}, {"AllUsersMenu", &S::allUsersMenu, false},
+    {"AcceptAgreement", &S::acceptAgreement, false},
+};
+const TextKey kTextKeys[] = {
+    {"AppName", &S::appName, ""}, {"AppVersion", &S::appVersion, ""}, {"CompanyName", &S::companyName, ""},
+    {"WebSite", &S::webSite, ""}, {"SupportLink", &S::supportLink, ""}, {"dotNETVersion", &S::dotNETVersion, "1.0"},
+    {"dotNETLink", &S::dotNETLink, ""}, {"IEVersion", &S::ieVersion, "3.0"}, {"IELink", &S::ieLink, ""},
+    {"InstallationPath", &S::installationPath, ""}, {"MainExecutable", &S::mainExecutable, ""},
+    {"UninstallURL", &S::uninstallURL, ""}, {"UpdateURL", &S::updateURL, ""},
+    {"DefaultLanguage", &S::defaultLanguage, "English"}, {"InfoCustomName", &S::infoCustomName, ""},
+    {"LaunchFileName", &S::launchFileName, ""}, {"ViewReadmeFile", &S::viewReadmeFile, ""},
+    {"CustomActionName", &S::customActionName, ""}, {"CustomActionCommand", &S::customActionCommand, ""},
+    {"ProgramGroup", &S::programGroup, ""},
+};
+const NumberKey kNumberKeys[] = {{"FilesCount", &S::filesCount, 0}, {"FilesSize", &S::filesSize, 0}};
+
+// Each key alone, set to a value other than its default, must change its own field and
+// no other; missing, every key has its default.
+TEST(SetupScript, EveryKeyReadsIntoItsOwnFieldWithItsDefault)
+{
+    const S defaults = scriptOf("").settings();
+    for (const auto& k : kFlagKeys) EXPECT_EQ(defaults.*k.field, k.byDefault) << k.name;
+    for (const auto& k : kTextKeys) EXPECT_EQ(defaults.*k.field, QString(k.byDefault)) << k.name;
+    for (const auto& k : kNumberKeys) EXPECT_EQ(defaults.*k.field, k.byDefault) << k.name;
+
+    const auto readAlone = [](const char* name, const QString& value) {
+        return scriptOf(QStringLiteral("[Setup]\r\n%1=%2\r\n").arg(QLatin1String(name), value).toLatin1()).settings();
+    };
+    for (const auto& k : kFlagKeys) {
+        S expected = defaults;
+        expected.*k.field = !k.byDefault;
+        EXPECT_TRUE(readAlone(k.name, k.byDefault ? "0" : "1") == expected) << k.name;
+    }
+    for (const auto& k : kTextKeys) {
+        S expected = defaults;
+        expected.*k.field = QStringLiteral("value of ") + QLatin1String(k.name);
+        EXPECT_TRUE(readAlone(k.name, expected.*k.field) == expected) << k.name;
+    }
+    int number = 4096;
+    for (const auto& k : kNumberKeys) {
+        S expected = defaults;
+        expected.*k.field = ++number;
+        EXPECT_TRUE(readAlone(k.name, QString::number(number)) == expected) << k.name;
+    }
 }
 
 TEST(SetupScript, ItemsNeedTheirFieldCount)
@@ -113,7 +186,6 @@ TEST(Placeholders, SetupValuesComeFromTheLinuxFoldersScriptAndWizard)
         {"<StartUp>|<QuickLaunch>", "/home/ann/.config/autostart|/home/ann/.local/share/kxsetup/Quick Launch"},
         {"<CommonProgramsMenu>|<AllUserProfile>", "/usr/local/share/applications|/usr/local"},
         {"<UserName>@<UserCompany>:<CustomUserInfo>", "Ann@Acme:42"},
-        {"<Date>", QLocale::system().toString(QDate(2009, 1, 31), QLocale::ShortFormat)},
     };
     for (const Case& c : cases) EXPECT_EQ(user.expand(c.text, entries), c.expected) << c.text;
 
@@ -125,6 +197,19 @@ TEST(Placeholders, SetupValuesComeFromTheLinuxFoldersScriptAndWizard)
     env = {};
     const SetupPlaceholders homeless(SystemFolders(env), settings, "/media/cd");
     EXPECT_EQ(homeless.expand("<Desktop>|<UserProfile>|<WindowsDir>", entries), "<Desktop>|<UserProfile>|/usr");
+}
+
+// "<Date>" is the system's short date. The locale comes from the environment, so CTest
+// runs this once more under each locale of the table; in other runs it has nothing to check.
+TEST(SystemLocaleDate, IsTheShortFormOfTheSystemsLocale)
+{
+    const std::pair<const char*, const char*> expected[] = {{"de_DE", "01.02.09"}, {"en_US", "2/1/09"}};
+    const QString locale = QLocale::system().name();
+    const auto it = std::find_if(std::begin(expected), std::end(expected),
+                                 [&](const auto& e) { return locale == QLatin1String(e.first); });
+    if (it == std::end(expected)) GTEST_SKIP() << "no expectation for the locale " << locale.toStdString();
+    const SetupPlaceholders placeholders(SystemFolders({}), SetupSettings{}, "/media/cd", [] { return QDate(2009, 2, 1); });
+    EXPECT_EQ(placeholders.expand("<date>", {}), QString::fromLatin1(it->second));
 }
 
 TEST(SystemLanguage, LinuxLocalesBecomeWindowsIdentifiers)

@@ -3,6 +3,7 @@
 #include <libgcab.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -35,6 +36,17 @@ bool writeMszipCabinet(const fs::path& output, const std::vector<CabinetInput>& 
     for (const CabinetInput& input : inputs) {
         GPtr<GFile> source(g_file_new_for_path(input.file.c_str()));
         GPtr<GCabFile> file(gcab_file_new_with_file(input.name.c_str(), source.get()));
+        // The cabinet holds a plain date and time; the setup reads it as local time, so
+        // it is written as local time too, whatever the zone.
+        std::error_code ec;
+        const auto modified = std::filesystem::last_write_time(input.file, ec);
+        if (!ec) {
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                std::chrono::file_clock::to_sys(modified).time_since_epoch());
+            GDateTime* local = g_date_time_new_from_unix_local(seconds.count());
+            gcab_file_set_date_time(file.get(), local);
+            g_date_time_unref(local);
+        }
         gcab_folder_add_file(folder, file.get(), FALSE, nullptr, &err);
         if (failed(err, error)) {
             g_object_unref(folder);

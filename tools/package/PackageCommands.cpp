@@ -3,23 +3,54 @@
 
 #include "SetupPackage.h"
 #include "package/Cabinet.h"
+#include "package/MemberPath.h"
 #include "script/SetupScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace kx {
 namespace {
 
+// Opens (creating when missing) one of the destination's own folders; a link there
+// could point anywhere and is refused.
+int openOwnFolder(int parent, const char* name)
+{
+    if (::mkdirat(parent, name, 0777) != 0 && errno != EEXIST) return -1;
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+struct Folders {
+    int top = -1, work = -1, payload = -1;
+    ~Folders()
+    {
+        for (int fd : {top, work, payload})
+            if (fd >= 0) ::close(fd);
+    }
+};
+
 // Opens the package through the setup's own reader, hands it to `work`, and answers
 // every failure with the setup's own message.
 int withPackage(const std::string& file, std::ostream& err,
                 const std::function<bool(PackageReader&, const SetupScript&)>& work)
 {
+    std::string problem;
+    const auto temp = usableTempFolder(problem);
+    if (!temp) {
+        err << "tz-package: " << problem << '\n';
+        return 1;
+    }
     PackageReader reader(file);
-    bool ok = openSetupPackage(reader, fs::temp_directory_path());
+    bool ok = openSetupPackage(reader, *temp);
     if (ok) {
         const SetupScript script =
             SetupScript::load(QString::fromStdString((reader.workFolder() / kScriptName).string()));
@@ -30,19 +61,6 @@ int withPackage(const std::string& file, std::ostream& err,
     return ok ? 0 : 1;
 }
 
-bool copyWorkingFiles(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    fs::create_directories(to, ec);
-    for (const auto& entry : fs::directory_iterator(from, ec)) {
-        if (entry.path().filename() == kWorkingCabinetName) continue;
-        fs::copy(entry.path(), to / entry.path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        if (ec) return false;
-    }
-    return !ec;
-}
-
 }  // namespace
 
 int createCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -51,11 +69,12 @@ int createCommand(const std::vector<std::string>& args, std::ostream& out, std::
     PackageSummary summary;
     std::string error;
     if (!writePackage(args[0], args[1], args[2], payloads, summary, error)) {
-        err << "tz-package: " << error << '\n';
+        err << "tz-package: " << visibleName(error) << '\n';
         return 1;
     }
     for (size_t i = 0; i < summary.payloads.size(); ++i)
-        out << "payload=" << i << ' ' << summary.payloads[i].size << ' ' << summary.payloads[i].name << '\n';
+        out << "payload=" << i << ' ' << summary.payloads[i].size << ' ' << visibleName(summary.payloads[i].name)
+            << '\n';
     return 0;
 }
 
@@ -65,12 +84,12 @@ int listCommand(const std::string& file, std::ostream& out, std::ostream& err)
         const auto working = listCabinet(reader.workFolder() / kWorkingCabinetName);
         if (!working) return false;
         out << "stub=" << reader.layout().stub << "\nworking=" << reader.layout().working << '\n';
-        for (const CabinetMember& m : *working) out << "file=" << m.name << '\n';
+        for (const CabinetMember& m : *working) out << "file=" << visibleName(m.name) << '\n';
         for (int i = 0; i < script.settings().filesCount; ++i) {
             const auto entry = script.fileEntry(i);
             const auto members = entry ? reader.listPayload(entry->cabinetSize) : std::nullopt;
             if (!members || members->size() != 1) return false;
-            out << "payload=" << i << ' ' << entry->cabinetSize << ' ' << members->front().name << '\n';
+            out << "payload=" << i << ' ' << entry->cabinetSize << ' ' << visibleName(members->front().name) << '\n';
         }
         return true;
     });
@@ -79,13 +98,19 @@ int listCommand(const std::string& file, std::ostream& out, std::ostream& err)
 int extractCommand(const std::string& file, const std::string& folder, std::ostream& err)
 {
     return withPackage(file, err, [&](PackageReader& reader, const SetupScript& script) {
-        const fs::path payloads = fs::path(folder) / "payload";
         std::error_code ec;
-        fs::create_directories(payloads, ec);
-        if (ec || !copyWorkingFiles(reader.workFolder(), fs::path(folder) / "work")) return false;
+        fs::create_directories(folder, ec);
+        Folders to;
+        to.top = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (to.top < 0) return false;
+        to.work = openOwnFolder(to.top, "work");
+        to.payload = openOwnFolder(to.top, "payload");
+        if (to.work < 0 || to.payload < 0) return false;
+        // The working files once more, straight from their cabinet.
+        if (!extractCabinetAt(reader.workFolder() / kWorkingCabinetName, to.work).ok) return false;
         for (int i = 0; i < script.settings().filesCount; ++i) {
             const auto entry = script.fileEntry(i);
-            if (!entry || reader.extractPayload(entry->cabinetSize, payloads) != PayloadStatus::Extracted)
+            if (!entry || reader.extractPayloadAt(entry->cabinetSize, to.payload) != PayloadStatus::Extracted)
                 return false;
         }
         return true;

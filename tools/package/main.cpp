@@ -1,5 +1,6 @@
 // tz-package: builds setup packages for the build and looks into them for tests.
 #include "PackageCommands.h"
+#include "package/MemberPath.h"
 
 #include <iostream>
 
@@ -13,14 +14,26 @@ int usage()
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == "create")
         return kx::createCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (args.size() == 2 && args[0] == "list") return kx::listCommand(args[1], std::cout, std::cerr);
     if (args.size() == 3 && args[0] == "extract") return kx::extractCommand(args[1], args[2], std::cerr);
     return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A failure nobody foresaw still ends as one line and exit 1, never as an abort.
+    try {
+        return run({argv + 1, argv + argc});
+    } catch (const std::exception& e) {
+        std::cerr << "tz-package: " << kx::visibleName(e.what()) << '\n';
+    } catch (...) {
+        std::cerr << "tz-package: unexpected failure\n";
+    }
+    return 1;
 }
