@@ -1,0 +1,98 @@
+// setup: installs the suite from the package appended to this program.
+#include "TForm1.h"
+
+#include "platform/SystemLanguage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Without a display the messages go to the error stream and questions take their default.
+class ConsoleDialogs : public kx::SetupDialogs {
+public:
+    bool show(QWidget*, const kx::SetupMessage& m) override
+    {
+        QString text = m.text;
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(m.title.isEmpty() ? QStringLiteral("Setup") : m.title),
+                     qUtf8Printable(text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        return m.buttons == kx::SetupMessage::Buttons::Ok || !m.defaultNo;
+    }
+    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+};
+
+class DialogHost : public kx::InstallHost {
+public:
+    explicit DialogHost(kx::SetupDialogs& d) : d_(d) {}
+    bool ask(const kx::SetupMessage& m) override { return d_.show(nullptr, m); }
+    void tell(const kx::SetupMessage& m) override { d_.show(nullptr, m); }
+
+private:
+    kx::SetupDialogs& d_;
+};
+
+bool displayAvailable()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (qEnvironmentVariableIsSet(name) && !qEnvironmentVariableIsEmpty(name)) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool gui = displayAvailable();
+    std::unique_ptr<QCoreApplication> app;
+    if (gui)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("setup"));
+
+    std::unique_ptr<kx::SetupDialogs> dialogs;
+    if (gui)
+        dialogs = std::make_unique<kx::QtSetupDialogs>();
+    else
+        dialogs = std::make_unique<ConsoleDialogs>();
+    DialogHost host(*dialogs);
+    const kx::SetupMessage corrupted =
+        kx::SetupMessage::error(QLatin1String(kx::kCorruptedSetupMessage), QStringLiteral("Error"));
+
+    kx::SystemServices services;
+    kx::RegistryStore registry;
+    kx::SetupSession session(services, registry, kx::SystemFolders::current(), QCoreApplication::applicationFilePath(),
+                             QDir::tempPath(), kx::systemLanguageId());
+    if (!session.openPackage()) {
+        host.tell(corrupted);
+        return 1;
+    }
+    switch (session.start(host)) {
+    case kx::StartResult::End: session.cleanUp(); return 1;
+    case kx::StartResult::Silent: {
+        const kx::InstallOutcome outcome = session.installSilently(host);
+        session.cleanUp();
+        return outcome == kx::InstallOutcome::Completed ? 0 : 1;
+    }
+    case kx::StartResult::ShowWizard: break;
+    }
+    if (!gui) {
+        std::fprintf(stderr, "setup: the wizard needs a display; none was found.\n");
+        session.cleanUp();
+        return 1;
+    }
+    kx::TForm1 form(session, *dialogs);
+    if (!form.loadPictures()) {
+        host.tell(corrupted);
+        session.cleanUp();
+        return 1;
+    }
+    form.show();
+    QTimer::singleShot(0, &form, &kx::TForm1::begin);
+    QObject::connect(&form, &kx::TForm1::finished, app.get(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return app->exec();
+}
