@@ -50,6 +50,9 @@ int main(int argc, char** argv)
             form->startsMaximized() ? form->showMaximized() : form->show();
             session.settle();
             form = tz::Forms::find(name);
+            // A window that draws piece by piece is shown with its picture finished.
+            if (form && form->metaObject()->indexOfMethod("finishDrawing()") >= 0)
+                QMetaObject::invokeMethod(form, "finishDrawing");
         }
         if (!form) {
             std::fprintf(stderr, "%s: did not stay open after loading\n", qPrintable(name));

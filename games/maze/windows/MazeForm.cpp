@@ -1,0 +1,360 @@
+#include "games/maze/windows/MazeForm.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "common/Clock.h"
+#include "common/Controls.h"
+#include "common/Sound.h"
+#include "common/Timer.h"
+#include "common/Units.h"
+#include "games/maze/windows/ImageSink.h"
+
+namespace tz {
+
+using namespace maze;
+
+namespace {
+
+const QString kTooSmall = QStringLiteral("This window is too small!");
+const QString kSquareHint = QStringLiteral("Use the arrow keys to solve.");
+const QString kHexagonHint = QStringLiteral("Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
+const QString kCongratulations = QStringLiteral("Congratulations!");
+
+// The old key codes of the key table, keypad digits included.
+int keyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((event->modifiers() & Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// The client area the picture is drawn on; it only shows the picture.
+class MazeForm::Canvas : public QWidget {
+public:
+    Canvas(QWidget* parent, const QImage& image) : QWidget(parent), image_(image)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.fillRect(event->rect(), Qt::white);
+        p.drawImage(0, 0, image_);
+    }
+
+private:
+    const QImage& image_;
+};
+
+MazeForm::MazeForm()
+{
+    setObjectName(QStringLiteral("frm3DMaze"));
+    setWindowTitle(QStringLiteral("Dave 'V' Ozure!"));
+    setBackground(Qt::white);
+    setSizableTwipSize(10425, 6585);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setMinimumSize(1, 1);
+    setKeyPreview(true);
+
+    canvas_ = new Canvas(this, image_);
+    tiltBar_ = new QScrollBar(Qt::Vertical, this);
+    tiltBar_->setObjectName(QStringLiteral("VScroll1"));
+    tiltBar_->setRange(30, 60);
+    tiltBar_->setPageStep(5);
+    tiltBar_->setValue(45);
+    tiltBar_->setFocusPolicy(Qt::NoFocus);
+    connect(tiltBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        tilt_ = 90 - value;
+        requestRedraw();
+    });
+
+    status_ = new QLineEdit(this);
+    status_->setObjectName(QStringLiteral("Text1"));
+    status_->setReadOnly(true);
+    status_->setFrame(false);
+    status_->setFocusPolicy(Qt::NoFocus);
+    QFont bold = status_->font();
+    bold.setBold(true);
+    status_->setFont(bold);
+    QPalette pal = status_->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    status_->setPalette(pal);
+
+    timer_ = new Timer(this, QStringLiteral("Timer1"), 55, false);
+    connect(timer_, &Timer::tick, this, &MazeForm::tick);
+
+    buildMenu();
+}
+
+MazeForm::~MazeForm() = default;
+
+void MazeForm::buildMenu()
+{
+    menu_ = new QMenuBar(this);
+    QMenu* action = menu_->addMenu(QStringLiteral("&Action"));
+    action->menuAction()->setObjectName(QStringLiteral("mnuAction"));
+    auto item = [this](QMenu* menu, const QString& name, const QString& text, QKeyCombination key, auto slot) {
+        QAction* a = menu->addAction(text, QKeySequence(key), this, slot);
+        a->setObjectName(name);
+        return a;
+    };
+    item(action, arrayName("mnuActionItem", 0), "&New", Qt::CTRL | Qt::Key_N, [this] {
+        game_.solutionShown = false;
+        newMaze();
+    });
+    solve_ = item(action, arrayName("mnuActionItem", 1), "&Solve", Qt::CTRL | Qt::Key_S, [this] { solve(); });
+    clear_ = item(action, arrayName("mnuActionItem", 2), "&Clear", Qt::CTRL | Qt::Key_C, [this] { clearTrail(); });
+    action->addSeparator()->setObjectName(arrayName("mnuActionItem", 3));
+    item(action, arrayName("mnuActionItem", 4), "E&xit", Qt::CTRL | Qt::Key_E, [this] { goBack(); });
+    solve_->setEnabled(false);
+    clear_->setEnabled(false);
+
+    QMenu* style = menu_->addMenu(QStringLiteral("&Style"));
+    style->menuAction()->setObjectName(QStringLiteral("mnuStyle"));
+    styleItems_[0] = item(style, arrayName("mnuStyleItem", 0), "&Hexagonal rooms", Qt::CTRL | Qt::Key_H,
+                          [this] { chooseStyle(Style::Hexagonal); });
+    styleItems_[1] = item(style, arrayName("mnuStyleItem", 1), "&Square rooms", Qt::CTRL | Qt::Key_Q,
+                          [this] { chooseStyle(Style::Square); });
+    for (QAction* a : styleItems_) a->setCheckable(true);
+    styleItems_[1]->setChecked(true);
+}
+
+void MazeForm::unload()
+{
+    stage_ = Closing;
+    timer_->setEnabled(false);
+    drawing_.reset();
+    view_.reset();
+    game_.release();
+    image_ = QImage();
+    Form::unload();
+}
+
+int MazeForm::finishDrawing()
+{
+    int ticks = 0;
+    while (timer_->isEnabled() && stage_ < Complete) {
+        timer_->fire();
+        ++ticks;
+    }
+    return ticks;
+}
+
+QRect MazeForm::drawingArea() const
+{
+    const int top = menu_->sizeHint().height();
+    const int statusHeight = status_->sizeHint().height();
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {0, top, width() - barWidth, height() - top - statusHeight};
+}
+
+void MazeForm::clearPicture()
+{
+    image_.fill(Qt::white);
+    canvas_->update();
+}
+
+void MazeForm::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
+    if (size() == laidOut_ || isMinimized()) return;
+    handleResize();
+}
+
+void MazeForm::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized() || wasMinimised_) handleResize();
+}
+
+void MazeForm::handleResize()
+{
+    auto stop = [this] {
+        clearPicture();
+        stage_ = Complete;
+        running_ = false;
+        timer_->setEnabled(false);
+    };
+    if (isMinimized()) {
+        wasMinimised_ = true;
+        stop();
+        return;
+    }
+    laidOut_ = size();
+    const QRect area = drawingArea();
+    const int clientHeight = height() - area.top();
+    const int statusHeight = status_->sizeHint().height();
+    status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    tiltBar_->setGeometry(area.right() + 1, area.top(), width() - area.width(), std::max(0, area.height()));
+    canvas_->setGeometry(area);
+    // A window without room for a drawing also has none for play.
+    tooSmall_ = 3 * statusHeight > clientHeight || area.width() < 2 || area.height() < 2;
+    if (tooSmall_) {
+        stop();
+        status_->setText(kTooSmall);
+        return;
+    }
+    viewChanged_ = true;
+    stage_ = Prepare;
+    if (!wasMinimised_) {
+        newMaze_ = true;
+        game_.solved = false;
+        game_.solutionShown = false;
+        seedText_ = QString::number(double(secondsSinceMidnight()), 'g', 7).toStdString();
+    }
+    wasMinimised_ = false;
+    requestRedraw();
+}
+
+void MazeForm::requestRedraw()
+{
+    if (tooSmall_ || stage_ == Closing || isMinimized()) return;
+    solve_->setEnabled(false);
+    clear_->setEnabled(false);
+    viewChanged_ = true;
+    stage_ = Prepare;
+    if (!running_) {
+        running_ = true;
+        timer_->setEnabled(true);
+    }
+}
+
+void MazeForm::tick()
+{
+    // One piece per tick: the timer is re-armed only while pieces are left.
+    timer_->setEnabled(false);
+    if (stage_ >= Complete) return;
+    if (stage_ == Prepare) {
+        prepare();
+    } else {
+        ImageSink sink(image_);
+        stage_ = drawing_->tick(stage_, sink);
+    }
+    if (stage_ == Complete) complete();
+    if (stage_ < Complete) timer_->setEnabled(true);
+    canvas_->update();
+}
+
+void MazeForm::prepare()
+{
+    status_->clear();
+    const QRect area = drawingArea();
+    if (newMaze_) {
+        const Layout layout = Layout::of(style_, roomCounts(style_, area.width() * 15.0, area.height() * 15.0));
+        Choice choice = choose(layout, seedText_);
+        game_.start(layout, std::move(choice.grid));
+        newMaze_ = false;
+    }
+    if (viewChanged_ || !drawing_) {
+        if (image_.size() != area.size()) image_ = QImage(area.size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        view_ = std::make_unique<View>(game_.layout(), area.width(), area.height(), tilt_);
+        drawing_ = std::make_unique<Drawing>(game_.layout(), game_.maze(), *view_);
+        viewChanged_ = false;
+    }
+    stage_ = Setup;
+}
+
+void MazeForm::complete()
+{
+    running_ = false;
+    drawLines(game_.trailLines());
+    if (game_.solutionShown) {
+        drawLines(game_.solutionLines());
+        status_->clear();
+    } else if (game_.solved) {
+        status_->setText(kCongratulations);
+    } else {
+        status_->setText(style_ == Style::Square ? kSquareHint : kHexagonHint);
+    }
+    solve_->setEnabled(true);
+    clear_->setEnabled(true);
+}
+
+void MazeForm::drawLines(const std::vector<Line>& lines)
+{
+    if (!view_ || image_.isNull()) return;
+    ImageSink sink(image_);
+    maze::drawLines(lines, *view_, sink);
+    canvas_->update();
+}
+
+void MazeForm::newMaze()
+{
+    laidOut_ = QSize();
+    wasMinimised_ = false;
+    handleResize();
+}
+
+void MazeForm::solve()
+{
+    game_.solutionShown = true;
+    status_->clear();
+    if (stage_ == Complete) drawLines(game_.solutionLines());
+}
+
+void MazeForm::clearTrail()
+{
+    game_.restart();
+    requestRedraw();
+}
+
+void MazeForm::chooseStyle(Style style)
+{
+    styleItems_[int(style)]->setChecked(true);
+    if (style == style_) return;
+    styleItems_[1 - int(style)]->setChecked(false);
+    style_ = style;
+    game_.solutionShown = false;
+    newMaze();
+}
+
+bool MazeForm::previewKey(QKeyEvent* event)
+{
+    const int code = keyCode(event);
+    if (directionForKey(style_, code) == kNoKey) return false;
+    if (stage_ != Complete || tooSmall_ || game_.solutionShown || game_.solved) return true;
+    const Game::Move move = game_.press(code);
+    switch (move.outcome) {
+    case Game::Outcome::Ignored: break;
+    case Game::Outcome::Beep:
+        ++beeps_;
+        beep();
+        break;
+    default:
+        drawLines({move.line});
+        if (move.outcome == Game::Outcome::Out) status_->setText(kCongratulations);
+        break;
+    }
+    return true;
+}
+
+TZ_REGISTER_FORM("frm3DMaze", MazeForm, "Game", true)
+
+} // namespace tz

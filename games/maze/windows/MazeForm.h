@@ -1,0 +1,83 @@
+#pragma once
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "common/Form.h"
+#include "games/maze/Scene.h"
+
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QScrollBar;
+
+namespace tz {
+
+class Timer;
+
+// `frm3DMaze`: a maze fitted to the window, drawn in perspective piece by piece and
+// walked with the keyboard.
+class MazeForm : public Form {
+    Q_OBJECT
+public:
+    MazeForm();
+    ~MazeForm() override;
+    void unload() override;
+
+    // For tests and the gallery: the state of play and of the drawing.
+    const maze::Game& game() const { return game_; }
+    int stage() const { return stage_; }
+    int beeps() const { return beeps_; }
+    const QImage& picture() const { return image_; }
+    // Ticks the drawing until it is complete; returns the number of ticks.
+    Q_INVOKABLE int finishDrawing();
+
+protected:
+    bool previewKey(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Canvas;
+
+    void buildMenu();
+    void handleResize();
+    void requestRedraw();
+    void tick();
+    void prepare();
+    void complete();
+    void drawLines(const std::vector<maze::Line>& lines);
+    void newMaze();
+    void solve();
+    void clearTrail();
+    void chooseStyle(maze::Style style);
+    QRect drawingArea() const;
+    void clearPicture();
+
+    QMenuBar* menu_ = nullptr;
+    QAction* solve_ = nullptr;
+    QAction* clear_ = nullptr;
+    QAction* styleItems_[2] = {};
+    Canvas* canvas_ = nullptr;
+    QScrollBar* tiltBar_ = nullptr;
+    QLineEdit* status_ = nullptr;
+    Timer* timer_ = nullptr;
+
+    maze::Style style_ = maze::Style::Square;
+    maze::Game game_;
+    std::unique_ptr<maze::View> view_;
+    std::unique_ptr<maze::Drawing> drawing_;
+    QImage image_;
+    QSize laidOut_;
+    std::string seedText_;
+    double tilt_ = 45;
+    int stage_ = maze::Complete;
+    int beeps_ = 0;
+    bool newMaze_ = false;
+    bool viewChanged_ = false;
+    bool running_ = false;
+    bool wasMinimised_ = false;
+    bool tooSmall_ = false;
+};
+
+} // namespace tz
