@@ -3,31 +3,32 @@
 namespace tz::quiz {
 namespace {
 
-Question choice(int n, int seconds, const char* text, QStringList options, int correct, Picture picture = Picture::None)
+Question row(int n, int seconds, Kind kind, const char* text, Picture picture)
 {
     Question q;
     q.number = n;
     q.seconds = seconds;
-    q.kind = Kind::Choice;
+    q.kind = kind;
     q.text = QString::fromUtf8(text);
+    q.picture = picture;
+    return q;
+}
+
+Question choice(int n, int seconds, const char* text, QStringList options, int correct, Picture picture = Picture::None)
+{
+    Question q = row(n, seconds, Kind::Choice, text, picture);
     q.options = std::move(options);
     q.correctOption = correct;
-    q.picture = picture;
     return q;
 }
 
 Question typed(int n, int seconds, const char* text, const char* prompt, const char* answer, int maxLength = 0,
                Picture picture = Picture::None)
 {
-    Question q;
-    q.number = n;
-    q.seconds = seconds;
-    q.kind = Kind::Typed;
-    q.text = QString::fromUtf8(text);
+    Question q = row(n, seconds, Kind::Typed, text, picture);
     q.prompt = QString::fromUtf8(prompt);
     q.answer = QString::fromUtf8(answer);
     q.maxLength = maxLength;
-    q.picture = picture;
     return q;
 }
 
@@ -116,23 +117,23 @@ std::vector<Question> makeBank()
               "exterior circle (not pictured) that is tangent to the three colored circles?",
               "ANSWER HERE", "6", 2, Picture::Circles),
     };
-    auto row = [&bank](int n) -> Question& { return bank[n - 1]; };
-    row(4).secondText = QStringLiteral("SIGN, DONE, DUCT, FOUND, FIRM, TRACT, DENSE\nType in Upper Case Letters.");
-    row(22).secondText = QStringLiteral("HINT - Valentinite (Sb2O3).");
-    row(25).extraHeading = QStringLiteral("Tough Maths");
-    row(30).extraHeading = QStringLiteral("THE LAST QUESTION");
+    auto at = [&bank](int n) -> Question& { return bank[n - 1]; };
+    at(4).secondText = QStringLiteral("SIGN, DONE, DUCT, FOUND, FIRM, TRACT, DENSE\nType in Upper Case Letters.");
+    at(22).secondText = QStringLiteral("HINT - Valentinite (Sb2O3).");
+    at(25).extraHeading = QStringLiteral("Tough Maths");
+    at(30).extraHeading = QStringLiteral("THE LAST QUESTION");
 
     for (Question& q : bank) q.wrongQuote = q.timeOutQuote = q.correctAnswer();
-    row(24).wrongQuote = QStringLiteral("CROW ");
-    row(29).timeOutQuote = QStringLiteral("41,312,432");
+    at(24).wrongQuote = QStringLiteral("CROW ");
+    at(29).timeOutQuote = QStringLiteral("41,312,432");
 
     using L = Lock;
-    locks(row(11), L::None, L::None, L::Label);
-    locks(row(13), L::None, L::Label, L::Label);
-    locks(row(14), L::Label, L::Label, L::Label);
-    locks(row(16), L::Both, L::Both, L::Label);
-    locks(row(22), L::None, L::None, L::Label);
-    for (int n : {15, 17, 18, 19, 25}) locks(row(n), L::Both, L::Both, L::Both);
+    locks(at(11), L::None, L::None, L::Label);
+    locks(at(13), L::None, L::Label, L::Label);
+    locks(at(14), L::Label, L::Label, L::Label);
+    locks(at(16), L::Both, L::Both, L::Label);
+    locks(at(22), L::None, L::None, L::Label);
+    for (int n : {15, 17, 18, 19, 25}) locks(at(n), L::Both, L::Both, L::Both);
     return bank;
 }
 

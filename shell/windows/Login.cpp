@@ -181,7 +181,9 @@ void Login::buildEntries()
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     for (const nav::MainPageEntry& entry : nav::mainPageEntries()) {
-        const bool available = nav::available(entry.action, QString::fromLatin1(entry.target));
+        // A finished quiz keeps its entries off for the rest of the run.
+        const bool locked = entry.action == nav::Action::QuizCheck && session().quizLocked;
+        const bool available = nav::available(entry.action, QString::fromLatin1(entry.target)) && !locked;
         for (const QString& name : entry.controls) {
             QWidget* control = findChild<QWidget*>(name);
             control->setEnabled(available);

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/Controls.h"
+#include "common/DataFiles.h"
+#include "common/Form.h"
+#include "common/Forms.h"
+#include "common/Session.h"
+#include "common/Timer.h"
+#include "common/testkit/TestSession.h"
+#include "quiz/QuestionBank.h"
+#include "quiz/QuizRules.h"
+
+using tz::testkit::TestSession;
+using tz::testkit::controlText;
+using namespace tz::quiz;
+
+namespace {
+QString text(const QString& form, const QString& control) { return controlText(TestSession::control(form, control)); }
+
+tz::MessageRequest takeMessage(TestSession& s)
+{
+    if (s.dialogs.messages.empty()) return {};
+    tz::MessageRequest m = s.dialogs.messages.front();
+    s.dialogs.messages.pop_front();
+    return m;
+}
+} // namespace
+
+TEST(QuestionWindows, EveryRowBuildsItsControls)
+{
+    for (const Question& q : questionBank()) {
+        TestSession session;
+        const QString w = questionWindow(q.number);
+        ASSERT_TRUE(session.open(w)) << q.number;
+        const QString n = QString::number(q.number);
+        EXPECT_EQ(tz::Forms::find(w)->windowTitle(), "Question " + n + " --- QUIZ");
+        EXPECT_FALSE(tz::Forms::find(w)->windowFlags() & Qt::WindowCloseButtonHint) << q.number;
+        EXPECT_EQ(text(w, "Label1"), "Question " + n);
+        EXPECT_EQ(text(w, "Label3"), q.text);
+        EXPECT_EQ(text(w, "Label8"), QString("Score : %1 / 30").arg(q.number - 1));
+        const QString countdown = q.number == 9 ? "Label2" : "Label5";
+        EXPECT_EQ(text(w, countdown), QString::number(q.seconds)) << q.number;
+        EXPECT_EQ(text(w, "Label6"), "seconds");
+        EXPECT_EQ(TestSession::get<tz::Timer>(w, "Timer1")->interval(), q.seconds * 1000);
+        EXPECT_TRUE(TestSession::get<tz::Timer>(w, "Timer1")->isEnabled());
+        EXPECT_EQ(TestSession::get<tz::Timer>(w, "Timer2")->interval(), 1000);
+        EXPECT_EQ(text(w, "Command1"), q.number == 30 ? "Finish the Quiz!" : "Proceed >>>");
+        EXPECT_EQ(text(w, "Command2"), q.number <= 24 ? "<< Quit Quiz" : "I Give Up!");
+        if (q.kind == Kind::Choice) {
+            const QStringList names = q.number == 23 ? QStringList{"Option1", "Option2", "Option5", "Option4"}
+                                                     : QStringList{"Option1", "Option2", "Option3", "Option4"};
+            for (int i = 0; i < 4; ++i) {
+                auto* option = TestSession::get<QRadioButton>(w, names[i]);
+                ASSERT_TRUE(option) << q.number << " " << names[i].toStdString();
+                EXPECT_EQ(option->text(), q.options[i]);
+                EXPECT_FALSE(option->isChecked());
+            }
+            EXPECT_EQ(TestSession::control(w, "Text1"), nullptr);
+        } else {
+            EXPECT_EQ(text(w, "Text1"), q.prompt);
+        }
+        // A picture stands wherever the row has one, and nowhere else.
+        EXPECT_EQ(TestSession::control(w, "Image1") != nullptr, q.picture != Picture::None) << q.number;
+    }
+    TestSession session;
+    session.open("Quiz1");
+    EXPECT_EQ(TestSession::get<QPushButton>("Quiz1", "Command1")->toolTip(), "29 questions to go !");
+    session.open("Quiz23");
+    EXPECT_EQ(TestSession::control("Quiz23", "Option3"), nullptr);
+    session.open("Quiz9");
+    EXPECT_EQ(TestSession::control("Quiz9", "Label5"), nullptr);
+    session.open("Quiz22");
+    EXPECT_EQ(text("Quiz22", "Label4"), "HINT - Valentinite (Sb2O3).");
+    session.open("Quiz21");
+    EXPECT_NE(TestSession::control("Quiz21", "Image2"), nullptr);
+}
+
+TEST(QuestionWindows, TenThousandPastedCharactersAreJustAWrongAnswer)
+{
+    const QString flood(10000, QChar('A'));
+    const struct {
+        int n;
+        int kept;
+    } cases[] = {{12, 10000}, {24, 4}, {30, 2}};
+    for (const auto& c : cases) {
+        TestSession session;
+        const QString w = questionWindow(c.n);
+        session.open(w);
+        auto* box = TestSession::get<QLineEdit>(w, "Text1");
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(flood);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), flood.left(c.kept)) << c.n;
+        TestSession::get<QPushButton>(w, "Command1")->click();
+        EXPECT_EQ(takeMessage(session).title, "Wrong") << c.n;
+        EXPECT_FALSE(tz::Forms::isLoaded(w));
+    }
+}
+
+TEST(QuestionWindows, NoTimerTickReachesAQuestionThatEnded)
+{
+    // Each ending: how to cause it, and the answers the boxes get.
+    const struct {
+        const char* what;
+        int n;
+        std::function<void(const QString&)> act;
+    } cases[] = {
+        {"right", 5, [](const QString& w) {
+             TestSession::get<QRadioButton>(w, "Option1")->click();
+             TestSession::get<QPushButton>(w, "Command1")->click();
+         }},
+        {"wrong", 5, [](const QString& w) {
+             TestSession::get<QRadioButton>(w, "Option2")->click();
+             TestSession::get<QPushButton>(w, "Command1")->click();
+         }},
+        {"time-out", 5, [](const QString& w) { TestSession::get<tz::Timer>(w, "Timer1")->fire(); }},
+        {"quit", 5, [](const QString& w) { TestSession::get<QPushButton>(w, "Command2")->click(); }},
+    };
+    for (const auto& c : cases) {
+        TestSession session;
+        const QString w = questionWindow(c.n);
+        session.open(w);
+        QPointer<tz::Timer> limit = TestSession::get<tz::Timer>(w, "Timer1");
+        QPointer<tz::Timer> ticker = TestSession::get<tz::Timer>(w, "Timer2");
+        // While the ending's message is open, both timers are already still.
+        bool stillWhileAsking = true;
+        session.dialogs.waits = 1;
+        session.dialogs.waiter = [&]() -> std::optional<tz::Answer> {
+            if (QString(c.what) == "quit") return tz::Answer::Yes;
+            stillWhileAsking = !limit->isEnabled() && !ticker->isEnabled();
+            limit->fire();
+            ticker->fire();
+            return std::nullopt;
+        };
+        c.act(w);
+        EXPECT_TRUE(stillWhileAsking) << c.what;
+        EXPECT_FALSE(tz::Forms::isLoaded(w)) << c.what;
+        if (limit) EXPECT_FALSE(limit->isEnabled()) << c.what;
+        if (ticker) EXPECT_FALSE(ticker->isEnabled()) << c.what;
+        TestSession::settle();
+        EXPECT_TRUE(limit.isNull()) << c.what;
+        // One message at most: the ending's own; no time-out follows it.
+        int timeUps = 0;
+        for (const auto& m : session.dialogs.messages) timeUps += m.title == "Time Up!";
+        EXPECT_LE(timeUps, 1) << c.what;
+        EXPECT_EQ(c.what == QString("right"), tz::Forms::isLoaded("Quiz6")) << c.what;
+    }
+}
+
+TEST(ResultWindows, ARecordFolderThatCannotBeWrittenIsReportedAndTheQuizGoesOn)
+{
+    TestSession session;
+    // The data folder's place is taken by a plain file, so nothing can be created in it.
+    const QString blocked = session.dataFolder() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray old = qgetenv("TZ_DATA_DIR");
+    qputenv("TZ_DATA_DIR", blocked.toUtf8());
+    session.open("Login");
+    session.open("QuizR25");
+    TestSession::get<QPushButton>("QuizR25", "Command2")->click();
+    qputenv("TZ_DATA_DIR", old);
+    const tz::MessageRequest m = takeMessage(session);
+    EXPECT_EQ(m.icon, tz::Icon::Exclamation);
+    EXPECT_TRUE(m.text.startsWith("The scores could not be saved in " + blocked + "/Quiz25.txt.")) << m.text.toStdString();
+    EXPECT_TRUE(session.dialogs.messages.empty());
+    EXPECT_FALSE(tz::Forms::isLoaded("QuizR25"));
+    EXPECT_TRUE(tz::Forms::isVisible("Login"));
+    EXPECT_FALSE(TestSession::get<QWidget>("Login", "Image12")->isEnabled());
+}
+
+TEST(ResultWindows, NamesOutsideTheCodePageAreWrittenWithVisibleMarks)
+{
+    TestSession session;
+    session.open("QuizR28");
+    TestSession::get<QLineEdit>("QuizR28", "Text5")->setText(QString::fromUtf8("Zoë 李"));
+    EXPECT_EQ(text("QuizR28", "Text3"), tz::dataPath("C:\\Quiz28.txt"));
+    TestSession::get<QPushButton>("QuizR28", "Command1")->click();
+    EXPECT_EQ(session.shell.opened, QStringList{tz::dataPath("C:\\Quiz28.txt")});
+    TestSession::get<QPushButton>("QuizR28", "Command2")->click();
+    EXPECT_EQ(takeMessage(session).text, savedMessage(tz::dataPath("C:\\Quiz28.txt")).text);
+    QFile record(tz::dataPath("C:\\Quiz28.txt"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readAll().startsWith("Name: Zo\xEB ?\r\n28 out of 30 in Zezuvavuv Arudod Eded 2009\r\n"));
+}
+
+TEST(Certificate, TheCloseBoxLocksTheQuizLikeExit)
+{
+    for (const bool closeBox : {true, false}) {
+        TestSession session;
+        session.open("Login");
+        session.open("QuizR30");
+        TestSession::get<QLineEdit>("QuizR30", "Text5")->setText("Cleo");
+        TestSession::get<QPushButton>("QuizR30", "Command2")->click();
+        takeMessage(session);
+        EXPECT_TRUE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled());
+        EXPECT_EQ(text("CertificateQuiz20", "Label12"), "Cleo");
+        if (closeBox)
+            tz::Forms::find("CertificateQuiz20")->close();
+        else
+            TestSession::get<tz::ClickLabel>("CertificateQuiz20", "Label8")->click();
+        TestSession::settle();
+        EXPECT_FALSE(tz::Forms::isLoaded("CertificateQuiz20"));
+        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled()) << closeBox;
+        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Image12")->isEnabled()) << closeBox;
+        EXPECT_TRUE(tz::session().quizLocked);
+    }
+}
+
+TEST(QuizIntro, GreetsAndLeadsToQuestionOne)
+{
+    TestSession session;
+    session.open("Login");
+    TestSession::get<QLineEdit>("Login", "Text1")->setText("Dee");
+    TestSession::get<tz::ClickLabel>("Login", "Image12")->click();
+    EXPECT_EQ(text("Quiz", "Label13"), "Dee");
+    EXPECT_EQ(text("Quiz", "Label17"), "Today's Date : 01-01-2009");
+    TestSession::get<QPushButton>("Quiz", "Command1")->click();
+    EXPECT_TRUE(tz::Forms::isLoaded("Quiz") && !tz::Forms::isVisible("Quiz"));
+    EXPECT_TRUE(tz::Forms::isVisible("Quiz1"));
+}
+
+TEST(QuizIntro, AMainPageBuiltAfterALockKeepsTheEntriesOff)
+{
+    TestSession session;
+    tz::session().quizLocked = true;
+    session.open("Login");
+    EXPECT_FALSE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled());
+    EXPECT_FALSE(TestSession::get<QWidget>("Login", "Image12")->isEnabled());
+}
