@@ -1,0 +1,171 @@
+#include "utilities/windows/FileLists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace tz {
+namespace {
+
+bool isPseudoFileSystem(const QByteArray& type)
+{
+    static const QList<QByteArray> pseudo = {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue", "debugfs",
+                                             "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl",
+                                             "hugetlbfs", "autofs", "binfmt_misc", "nsfs", "efivarfs", "devtmpfs"};
+    return pseudo.contains(type);
+}
+
+QString cleanFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return clean.isEmpty() ? QStringLiteral("/") : clean;
+}
+
+} // namespace
+
+void letEventsRun() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+DriveList::DriveList(QWidget* parent, const QString& name) : QComboBox(parent)
+{
+    setObjectName(name);
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady() || isPseudoFileSystem(v.fileSystemType())) continue;
+        if (!roots.contains(v.rootPath())) roots << v.rootPath();
+    }
+    std::sort(roots.begin(), roots.end());
+    for (const QString& root : roots) {
+        const QStorageInfo info(root);
+        const QString label = info.name().isEmpty() ? QString::fromLocal8Bit(info.device()) : info.name();
+        addItem(label.isEmpty() || root == QLatin1String("/") ? root : root + QStringLiteral("  [") + label + QLatin1Char(']'),
+                root);
+    }
+    connect(this, &QComboBox::activated, this, [this](int index) { emit driveChosen(itemData(index).toString()); });
+}
+
+QString DriveList::drive() const { return currentData().toString(); }
+
+void DriveList::selectDriveOf(const QString& path)
+{
+    const QString clean = cleanFolder(path);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        const bool holds = root == QLatin1String("/") || clean == root || clean.startsWith(root + QLatin1Char('/'));
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    if (best >= 0) {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(best);
+    }
+}
+
+FolderList::FolderList(QWidget* parent, const QString& name) : QListWidget(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+}
+
+QString FolderList::highlighted() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->data(Qt::UserRole).toString() : path_;
+}
+
+bool FolderList::open(const QString& folder)
+{
+    const QString clean = cleanFolder(folder);
+    if (!files::isFolder(clean) || !QFileInfo(clean).isReadable()) return false;
+    path_ = clean;
+    subfolders_ = files::listSubfolders(clean);
+    clear();
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    QStringList chain;
+    for (QString p = clean;; p = QFileInfo(p).path()) {
+        chain.prepend(p);
+        if (p == QLatin1String("/")) break;
+    }
+    int depth = 0;
+    QListWidgetItem* current = nullptr;
+    for (const QString& p : chain) {
+        const QString text = p == QLatin1String("/") ? p : QFileInfo(p).fileName();
+        auto* item = new QListWidgetItem(opened, QString(depth * 2, QLatin1Char(' ')) + text, this);
+        item->setData(Qt::UserRole, p);
+        current = item;
+        ++depth;
+    }
+    for (const QString& s : subfolders_) {
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + s, this);
+        item->setData(Qt::UserRole, files::joinPath(clean, s));
+    }
+    setCurrentItem(current);
+    emit pathChanged(path_);
+    return true;
+}
+
+void FolderList::openHighlighted()
+{
+    const QString h = highlighted();
+    if (h != path_) open(h);
+}
+
+void FolderList::refresh()
+{
+    QString p = path_.isEmpty() ? QDir::currentPath() : path_;
+    while (!open(p) && p != QLatin1String("/")) p = QFileInfo(p).path();
+}
+
+void FolderList::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    // A popup menu over the list works on the highlighted entry; it must stay so.
+    if (event->reason() != Qt::PopupFocusReason) openHighlighted();
+}
+
+void FolderList::mouseMoveEvent(QMouseEvent* event)
+{
+    QListWidget::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+FileList::FileList(QWidget* parent, const QString& name, const QString& pattern)
+    : QListWidget(parent), pattern_(pattern)
+{
+    setObjectName(name);
+    setUniformItemSizes(true);
+}
+
+void FileList::setFolder(const QString& folder)
+{
+    folder_ = folder;
+    refresh();
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    refresh();
+}
+
+void FileList::refresh()
+{
+    names_ = folder_.isEmpty() ? QStringList() : files::listFiles(folder_, files::Pattern(pattern_));
+    clear();
+    // A hidden list only enumerates; its owner shows the names its own way.
+    if (!isHidden()) addItems(names_);
+}
+
+} // namespace tz

@@ -1,0 +1,129 @@
+#include "utilities/windows/ImageForm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+
+#include "common/Clock.h"
+#include "common/Controls.h"
+#include "common/DateText.h"
+#include "common/Dialogs.h"
+#include "common/Timer.h"
+#include "common/Units.h"
+#include "utilities/windows/FileLists.h"
+
+namespace tz {
+
+void PreviewBox::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void PreviewBox::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void PreviewBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (!image_.isNull()) {
+        p.setClipRect(inside);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) p.drawImage(inside, image_);
+        else p.drawImage(inside.topLeft(), image_);
+        p.setClipping(false);
+    }
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+ImageForm::ImageForm()
+{
+    setWindowTitle(QStringLiteral("Zera Ridov Ududav"));
+    setDialogFrame();
+    setFixedTwipSize(12330, 8280);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Select Path of Image"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twipRect(120, 120, 3840, 7200));
+    drive1_ = new DriveList(frame1, QStringLiteral("Drive1"));
+    drive1_->setGeometry(twipRect(120, 330, 3600, 330));
+    dir1_ = new FolderList(frame1, QStringLiteral("Dir1"));
+    dir1_->setGeometry(twipRect(120, 750, 3600, 2880));
+    file1_ = new FileList(frame1, QStringLiteral("File1"), QStringLiteral("*.bmp;*.jpg;*.ico;*.cur;*.jpeg;*.png;*.dib"));
+    file1_->setGeometry(twipRect(120, 3720, 3600, 2640));
+    check1_ = new QCheckBox(QStringLiteral("Preview Image"), frame1);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(twipRect(120, 6450, 3600, 300));
+    check1_->setChecked(true);
+    check2_ = new QCheckBox(QStringLiteral("Do not Stretch Image"), frame1);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setGeometry(twipRect(120, 6810, 3600, 300));
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Preview Area"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twipRect(4080, 120, 8130, 6750));
+    image1_ = new PreviewBox(frame2);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(twipRect(97, 270, 7935, 6375));
+
+    label1_ = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Image Path"), QRect(4080, 6990, 8130, 390));
+    label1_->setFrameShape(QFrame::Box);
+    label1_->setTextFormat(Qt::PlainText);
+    label2_ = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Time"), QRect(120, 7500, 3840, 420));
+    label2_->setFrameShape(QFrame::Box);
+    label2_->setAlignment(Qt::AlignCenter);
+    QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(10440, 7500, 1770, 480));
+
+    auto* timer = new Timer(this, QStringLiteral("Timer1"), 1000);
+    connect(timer, &Timer::tick, this, [this] { label2_->setText(longTime(timeOfDay())); });
+    connect(drive1_, &DriveList::driveChosen, this, &ImageForm::driveChosen);
+    connect(dir1_, &FolderList::pathChanged, file1_, &FileList::setFolder);
+    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fileClicked(item->text()); });
+    // Stretching goes on with each click, and off again while the box is checked.
+    connect(check2_, &QCheckBox::clicked, this, [this] {
+        image1_->setStretch(true);
+        if (check2_->isChecked()) image1_->setStretch(false);
+    });
+    connect(back, &QPushButton::clicked, this, &Form::goBack);
+}
+
+void ImageForm::load()
+{
+    setWindowTitle(QStringLiteral("Zera Ridov Ududav") + QStringLiteral(" : Today is ") +
+                   formatDate(today(), QStringLiteral("dd mmmm yyyy")));
+    dir1_->open(QStringLiteral("/"));
+    drive1_->selectDriveOf(dir1_->path());
+    label2_->setText(longTime(timeOfDay()));
+}
+
+void ImageForm::driveChosen(const QString& root)
+{
+    if (!dir1_->open(root)) drive1_->selectDriveOf(dir1_->path());
+}
+
+void ImageForm::fileClicked(const QString& name)
+{
+    const QString path = files::joinPath(dir1_->path(), name);
+    if (check1_->isChecked()) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImage picture = reader.read();
+        image1_->setImage(picture);
+        if (picture.isNull())
+            msgBox(QStringLiteral("The file ") + path + QStringLiteral(" cannot be shown as a picture."), Buttons::OK,
+                   Icon::Exclamation);
+    }
+    label1_->setText(path);
+}
+
+TZ_REGISTER_FORM("frmImage", ImageForm, "Login", false)
+
+} // namespace tz

@@ -1,0 +1,168 @@
+#include "utilities/windows/SearchForm.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/Controls.h"
+#include "common/Dialogs.h"
+#include "common/Units.h"
+#include "utilities/FileSearch.h"
+#include "utilities/windows/FileLists.h"
+
+namespace tz {
+namespace {
+
+const QString searchCaption = QStringLiteral("&Search");
+const QString resetCaption = QStringLiteral("&Reset");
+const QString exitCaption = QStringLiteral("E&xit");
+
+QString countText(qsizetype n) { return QLatin1Char(' ') + QString::number(n); }
+
+} // namespace
+
+SearchForm::SearchForm()
+{
+    setWindowTitle(QStringLiteral("ZozUdiz"));
+    setDialogFrame();
+    setFixedTwipSize(7110, 4095);
+    const QColor grey = vbColor(0x00C0C0C0);
+    setBackground(grey);
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, vbColor(0x00000080));
+    setPalette(text);
+    setFont(makeFont({"Arial", 8.25, true}));
+
+    // Both panels share the upper part of the window, stretched to its width.
+    const QRect panel(0, 0, 7110, 3180);
+    criteria_ = new QWidget(this);
+    criteria_->setObjectName(QStringLiteral("Picture1"));
+    criteria_->setGeometry(twipRect(panel.x(), panel.y(), panel.width(), panel.height()));
+    results_ = new QWidget(this);
+    results_->setObjectName(QStringLiteral("Picture2"));
+    results_->setGeometry(criteria_->geometry());
+    results_->hide();
+
+    addLabel(criteria_, QStringLiteral("lblCriteria"), QStringLiteral("Search &Criteria:"), QRect(120, 120, 3000, 255));
+    txtSearchSpec_ = addTextBox(criteria_, QStringLiteral("txtSearchSpec"), QRect(120, 400, 3000, 315));
+    txtSearchSpec_->setText(QStringLiteral("*.*"));
+    selectAllOnFocus(txtSearchSpec_);
+    filList_ = new FileList(criteria_, QStringLiteral("filList"), QStringLiteral("*.*"));
+    filList_->setGeometry(twipRect(120, 840, 3000, 2220));
+    drvList_ = new DriveList(criteria_, QStringLiteral("drvList"));
+    drvList_->setGeometry(twipRect(3360, 400, 3630, 315));
+    dirList_ = new FolderList(criteria_, QStringLiteral("dirList"));
+    dirList_->setGeometry(twipRect(3360, 840, 3630, 2220));
+
+    addLabel(results_, QStringLiteral("lblfound"), QStringLiteral("&Files Found:"), QRect(120, 120, 1300, 255));
+    lblCount_ = addLabel(results_, QStringLiteral("lblCount"), QStringLiteral("0"), QRect(1500, 120, 2000, 255));
+    lstFoundFiles_ = new QListWidget(results_);
+    lstFoundFiles_->setObjectName(QStringLiteral("lstFoundFiles"));
+    lstFoundFiles_->setGeometry(twipRect(120, 400, 6870, 2700));
+    lstFoundFiles_->setUniformItemSizes(true);
+
+    cmdSearch_ = addButton(this, QStringLiteral("cmdSearch"), searchCaption, QRect(1800, 3300, 1500, 480));
+    cmdExit_ = addButton(this, QStringLiteral("cmdExit"), exitCaption, QRect(3810, 3300, 1500, 480));
+    for (QPushButton* b : {cmdSearch_, cmdExit_}) b->setCursor(Qt::PointingHandCursor);
+    setDefaultButton(cmdSearch_);
+
+    connect(txtSearchSpec_, &QLineEdit::textChanged, filList_, &FileList::setPattern);
+    connect(drvList_, &DriveList::driveChosen, this, &SearchForm::driveChosen);
+    connect(dirList_, &FolderList::pathChanged, filList_, &FileList::setFolder);
+    connect(cmdSearch_, &QPushButton::clicked, this, &SearchForm::searchPressed);
+    connect(cmdExit_, &QPushButton::clicked, this, &SearchForm::exitPressed);
+}
+
+void SearchForm::load()
+{
+    if (!dirList_->open(QDir::currentPath())) dirList_->open(QDir::rootPath());
+    drvList_->selectDriveOf(dirList_->path());
+}
+
+void SearchForm::unload()
+{
+    searching_ = false;   // a running search stops at its next folder
+    Form::unload();
+}
+
+void SearchForm::driveChosen(const QString& root)
+{
+    if (!dirList_->open(root)) drvList_->selectDriveOf(dirList_->path());
+}
+
+void SearchForm::searchPressed()
+{
+    if (cmdSearch_->text() == resetCaption) {
+        reset();
+        txtSearchSpec_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (dirList_->highlighted() != dirList_->path()) {
+        dirList_->openHighlighted();
+        return;
+    }
+    runSearch();
+}
+
+void SearchForm::runSearch()
+{
+    results_->show();
+    criteria_->hide();
+    cmdExit_->setText(QStringLiteral("Cancel"));
+    // A second search must not start inside the running one.
+    cmdSearch_->setEnabled(false);
+    filList_->setPattern(txtSearchSpec_->text());
+
+    files::FileSearch search(dirList_->path(), txtSearchSpec_->text(), capacity_ - lstFoundFiles_->count());
+    QPointer<SearchForm> self(this);
+    searching_ = true;
+    bool more = true;
+    while (more) {
+        QStringList found;
+        more = search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
+        if (!found.isEmpty()) {
+            lstFoundFiles_->addItems(found);
+            lblCount_->setText(countText(lstFoundFiles_->count()));
+        }
+        if (!more) break;
+        letEventsRun();
+        if (!self) return;   // the window was closed meanwhile
+        if (!searching_) search.cancel();
+    }
+    searching_ = false;
+    if (search.listFull()) msgBox(QStringLiteral("You've filled the list box. Abandoning search..."));
+    filList_->setFolder(dirList_->path());
+    cmdSearch_->setEnabled(true);
+    cmdSearch_->setText(resetCaption);
+    cmdSearch_->setFocus(Qt::OtherFocusReason);
+    cmdExit_->setText(exitCaption);
+}
+
+void SearchForm::exitPressed()
+{
+    if (cmdExit_->text() == exitCaption) {
+        goBack();
+        return;
+    }
+    searching_ = false;
+}
+
+void SearchForm::reset()
+{
+    lstFoundFiles_->clear();
+    lblCount_->setText(QStringLiteral("0"));
+    searching_ = false;
+    results_->hide();
+    cmdSearch_->setText(searchCaption);
+    cmdExit_->setText(exitCaption);
+    criteria_->show();
+    dirList_->open(QDir::currentPath());
+    drvList_->selectDriveOf(dirList_->path());
+}
+
+TZ_REGISTER_FORM("ZozUdiz", SearchForm, "", false)
+
+} // namespace tz

@@ -1,0 +1,47 @@
+#pragma once
+#include "common/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tz {
+
+class DriveList;
+class FileList;
+class FolderList;
+
+// `ZozUdiz`: finds the files matching a pattern in a folder and all folders below it.
+class SearchForm : public Form {
+    Q_OBJECT
+public:
+    SearchForm();
+    void load() override;
+    void unload() override;
+    // How many paths the results list takes before the search gives up adding.
+    void setListCapacity(qsizetype capacity) { capacity_ = capacity; }
+    bool searching() const { return searching_; }
+
+private:
+    void searchPressed();
+    void exitPressed();
+    void runSearch();
+    void reset();
+    void driveChosen(const QString& root);
+
+    QWidget* criteria_ = nullptr;
+    QWidget* results_ = nullptr;
+    QLineEdit* txtSearchSpec_ = nullptr;
+    DriveList* drvList_ = nullptr;
+    FolderList* dirList_ = nullptr;
+    FileList* filList_ = nullptr;
+    QLabel* lblCount_ = nullptr;
+    QListWidget* lstFoundFiles_ = nullptr;
+    QPushButton* cmdSearch_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    qsizetype capacity_ = 1000000;
+    bool searching_ = false;
+};
+
+} // namespace tz
