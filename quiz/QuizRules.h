@@ -13,7 +13,7 @@ namespace tz::quiz {
 
 inline constexpr char kAuthorMail[] = "mail@talvanezuvazeza.example";
 inline constexpr char kWebSite[] = "www.talvanezuvazeza.example";
-inline constexpr char kOrganiser[] = "the Talvane Zuvazeza team";
+inline constexpr char kOrganiser[] = "Talvane Zuvazeza Quiz Team";
 
 QString questionWindow(int number);   // "Quiz7"
 
