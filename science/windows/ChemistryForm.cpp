@@ -10,6 +10,7 @@
 #include "common/Shapes.h"
 #include "common/Units.h"
 #include "science/windows/ArrowPicture.h"
+#include "science/windows/MenuBar.h"
 
 namespace tz {
 namespace {
@@ -53,14 +54,10 @@ ChemistryForm::ChemistryForm()
     setDialogFrame();
     setFixedTwipSize(7380, 3525);
 
-    auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("Refresh"), this, &ChemistryForm::refresh)->setObjectName(QStringLiteral("mnuRefresh"));
-    bar->adjustSize();
-    bar->setFixedWidth(width());
-    auto* body = new QWidget(this);
-    body->setGeometry(0, bar->height(), width(), height() - bar->height());
+    QMenuBar* bar = addMenuBar(this);
+    addMenuItem(addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("File")), QStringLiteral("mnuRefresh"),
+                QStringLiteral("Refresh"), [this] { refresh(); });
+    QWidget* body = addBodyBelow(this, bar);
 
     auto* top = new QGroupBox(body);
     top->setObjectName(QStringLiteral("Frame1"));

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "science/Mechanics.h"
+
+using namespace science::mech;
+
+TEST(Mechanics, DecimalsReadWithEitherSeparator)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {{"2,5", 2.5},        {"0,2", 0.2},        {"2.5", 2.5},         {"-2", -2.0},
+                          {" 4 ", 4.0},        {"", std::nullopt},  {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+                          {"1.2,3", std::nullopt}, {"--1", std::nullopt}, {"1e400", std::nullopt}, {"+", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Mechanics, MomentumInputIsCheckedBeforeARun)
+{
+    struct Case {
+        std::array<const char*, 6> texts;
+        const char* error;   // part of the message, nullptr: accepted
+    };
+    const Case cases[] = {
+        {{"2", "4", "4", "-2", "2,5", "0,2"}, nullptr},
+        {{"0", "4", "4", "-2", "2,5", "0,2"}, "masses"},
+        {{"2", "4", "-4", "-2", "2,5", "0,2"}, "masses"},
+        {{"2", "x", "4", "-2", "2,5", "0,2"}, "numbers"},
+        {{"2", "4", "4", "-2", "2,5", "1e300"}, "numbers"},
+        {{"2", "1", "4", "2", "2,5", "0,2"}, "never meet"},
+        {{"2", "-3", "4", "-3", "2,5", "0,2"}, "never meet"},
+    };
+    for (const Case& c : cases) {
+        QString texts[6];
+        for (int i = 0; i < 6; ++i) texts[i] = QString::fromLatin1(c.texts[i]);
+        const MomentumRead r = readMomentum(texts);
+        if (c.error) {
+            ASSERT_TRUE(r.error.has_value()) << c.texts[0] << ' ' << c.texts[1];
+            EXPECT_TRUE(r.error->text.contains(c.error)) << r.error->text.toStdString();
+            EXPECT_EQ(r.error->title, "Conservation of Momentum");
+        } else {
+            EXPECT_FALSE(r.error.has_value());
+        }
+    }
+}
+
+TEST(Mechanics, MomentumRunFromStartToStop)
+{
+    QString texts[6] = {"2", "4", "4", "-2", "2,5", "0,2"};
+    const MomentumRead read = readMomentum(texts);
+    ASSERT_FALSE(read.error.has_value());
+    EXPECT_DOUBLE_EQ(read.input.deceleration, 2.5);
+    MomentumRun run;
+    run.start(read.input);
+    EXPECT_EQ(run.r1, 16);
+    EXPECT_EQ(run.r2, 32);
+    int steps = 0;
+    while (!run.impact && steps < 1000) {
+        run.step(800);
+        ++steps;
+    }
+    ASSERT_TRUE(run.impact);
+    // Before the step of impact the gap was still open; after it the balls touch.
+    EXPECT_LT(run.x2 - run.r2, run.x1 + run.r1);
+    EXPECT_NEAR(run.v1, -0.8, 1e-12);
+    EXPECT_NEAR(run.v2, 0.4, 1e-12);
+    while (run.step(800) && steps < 100000) ++steps;
+    EXPECT_TRUE(run.stopped1 && run.stopped2);
+    // Decelerating from -0.8 at 2.5 per second, the left ball stops near 0.3 s.
+    EXPECT_NEAR(run.t, 0.3, 0.02);
+
+    MomentumRun heavier;
+    heavier.start({6, 1, 2, -1, 0, 1});
+    EXPECT_EQ(heavier.r1, 48);
+    EXPECT_EQ(heavier.r2, 16);
+}
+
+TEST(Mechanics, BallsThatLeaveTheWindowStopTheRun)
+{
+    MomentumRun run;
+    // Elastic and without deceleration: after the impact both roll off the window.
+    run.start({2, 4, 2, -4, 0, 1});
+    int steps = 0;
+    while (run.step(800) && steps < 100000) ++steps;
+    EXPECT_LT(steps, 1000);
+    EXPECT_TRUE(run.impact);
+}
+
+TEST(Mechanics, ElasticBlocksExchangeSpeedsWhenEqual)
+{
+    ElasticRun run;
+    run.trackLeft = 120;
+    run.trackRight = 7680;
+    run.side1 = run.side2 = blockSide(5);
+    run.left1 = block1Left(5);
+    run.left2 = kBlock2Left;
+    run.v1 = 4;
+    run.v2 = -4;
+    int collisions = 0;
+    for (int i = 0; i < 5000 && collisions < 3; ++i) {
+        const double a = run.v1, b = run.v2;
+        const ElasticRun::Pass pass = run.step();
+        if (pass.collided) {
+            ++collisions;
+            EXPECT_DOUBLE_EQ(run.v1, b);
+            EXPECT_DOUBLE_EQ(run.v2, a);
+        }
+        EXPECT_LE(run.left1 + run.side1, run.left2 + std::abs(a) + std::abs(b));
+    }
+    EXPECT_EQ(collisions, 3);
+
+    // A heavier block keeps going and throws the lighter one back faster.
+    ElasticRun unequal = run;
+    unequal.side1 = blockSide(10);
+    unequal.side2 = blockSide(0);
+    unequal.left1 = 3000;
+    unequal.left2 = 3000 + unequal.side1;
+    unequal.v1 = 4;
+    unequal.v2 = 0;
+    const double momentum = unequal.mass1() * 4;
+    ASSERT_TRUE(unequal.step().collided);
+    EXPECT_GT(unequal.v1, 0);
+    EXPECT_GT(unequal.v2, 4);
+    EXPECT_NEAR(unequal.mass1() * unequal.v1 + unequal.mass2() * unequal.v2, momentum, 1e-6 * momentum);
+}
+
+TEST(Mechanics, BlockSizesAndPlaces)
+{
+    EXPECT_EQ(blockSide(0), 615);
+    EXPECT_EQ(blockSide(10), 1315);
+    for (int size = 0; size <= 10; ++size) EXPECT_EQ(block1Left(size) + blockSide(size), 1555);
+}
+
+TEST(Mechanics, Vectors)
+{
+    EXPECT_FLOAT_EQ(VectorLength({3, 4}), 5);
+    const Vector n = Normalize({3, 4});
+    EXPECT_FLOAT_EQ(n.x, 0.6f);
+    EXPECT_FLOAT_EQ(n.y, 0.8f);
+    const Vector zero = Normalize({0, 0});
+    EXPECT_EQ(zero.x, 0);
+    EXPECT_EQ(zero.y, 0);
+    struct Case {
+        Vector a, b;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, "Move the mouse whilst pressing either the Left or Right mouse buttons."},
+        {{1, 0}, {0, 1}, "Move the mouse whilst pressing either the Left or Right mouse buttons."},
+        {{1, 1}, {1, 0}, "The two vectors are within + or - 90 degrees of each other."},
+        {{1, 1}, {-1, 0}, "The two vectors are NOT within + or - 90 degrees of each other."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dotProductText(DotProduct(c.a, c.b)), c.text);
+}
