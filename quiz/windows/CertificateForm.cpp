@@ -1,6 +1,7 @@
 #include "quiz/windows/CertificateForm.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,7 +117,8 @@ CertificateForm::CertificateForm()
     setTextColor(exit, Qt::blue);
     exit->setCursor(Qt::PointingHandCursor);
     exit->setFocusPolicy(Qt::StrongFocus);
-    setCancelButton(nullptr);
+    exit_ = exit;
+    setKeyPreview(true);
     connect(exit, &ClickLabel::clicked, this, [this] { Forms::unload(formName()); });
 }
 
@@ -128,6 +130,15 @@ void CertificateForm::load()
     name_->adjustSize();
     name_->move((name_->parentWidget()->width() - name_->width()) / 2, name_->y());
     date_->setText(formatDate(today(), QStringLiteral("dd-mm-yyyy")));
+}
+
+// The link label takes Enter and Space like a button when it has the focus.
+bool CertificateForm::previewKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (focusWidget() != exit_ || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) return false;
+    static_cast<ClickLabel*>(exit_)->click();
+    return true;
 }
 
 // "<< Exit" and the close box alike.

@@ -14,9 +14,13 @@ public:
     void load() override;
     void unload() override;
 
+protected:
+    bool previewKey(QKeyEvent* event) override;
+
 private:
     QLabel* name_ = nullptr;
     QLabel* date_ = nullptr;
+    QWidget* exit_ = nullptr;
 };
 
 } // namespace tz

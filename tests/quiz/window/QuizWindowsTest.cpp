@@ -197,9 +197,10 @@ TEST(ResultWindows, NamesOutsideTheCodePageAreWrittenWithVisibleMarks)
     EXPECT_TRUE(record.readAll().startsWith("Name: Zo\xEB ?\r\n28 out of 30 in Zezuvavuv Arudod Eded 2009\r\n"));
 }
 
-TEST(Certificate, TheCloseBoxLocksTheQuizLikeExit)
+TEST(Certificate, EveryWayOutLocksTheQuiz)
 {
-    for (const bool closeBox : {true, false}) {
+    enum Way { CloseBox, ExitLabel, ExitByKeyboard };
+    for (const Way way : {CloseBox, ExitLabel, ExitByKeyboard}) {
         TestSession session;
         session.open("Login");
         session.open("QuizR30");
@@ -208,14 +209,18 @@ TEST(Certificate, TheCloseBoxLocksTheQuizLikeExit)
         takeMessage(session);
         EXPECT_TRUE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled());
         EXPECT_EQ(text("CertificateQuiz20", "Label12"), "Cleo");
-        if (closeBox)
-            tz::Forms::find("CertificateQuiz20")->close();
-        else
-            TestSession::get<tz::ClickLabel>("CertificateQuiz20", "Label8")->click();
+        auto* exit = TestSession::get<tz::ClickLabel>("CertificateQuiz20", "Label8");
+        if (way == CloseBox) tz::Forms::find("CertificateQuiz20")->close();
+        if (way == ExitLabel) exit->click();
+        if (way == ExitByKeyboard) {
+            tz::Forms::find("CertificateQuiz20")->activateWindow();
+            exit->setFocus();
+            QTest::keyClick(exit, Qt::Key_Return);
+        }
         TestSession::settle();
-        EXPECT_FALSE(tz::Forms::isLoaded("CertificateQuiz20"));
-        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled()) << closeBox;
-        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Image12")->isEnabled()) << closeBox;
+        EXPECT_FALSE(tz::Forms::isLoaded("CertificateQuiz20")) << way;
+        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled()) << way;
+        EXPECT_FALSE(TestSession::get<QWidget>("Login", "Image12")->isEnabled()) << way;
         EXPECT_TRUE(tz::session().quizLocked);
     }
 }
