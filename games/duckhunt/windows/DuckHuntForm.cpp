@@ -73,7 +73,11 @@ DuckHuntForm::DuckHuntForm()
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Picture1"));
     bar->setGeometry(twipRect(0, kBarTop, duckhunt::kSceneWidth, kBarHeight));
-    setFillColor(bar, Qt::black);
+    // Only the bar's own ground is black; its buttons and name box keep their colours.
+    QPalette ground = bar->palette();
+    ground.setColor(QPalette::Window, Qt::black);
+    bar->setPalette(ground);
+    bar->setAutoFillBackground(true);
     const QFont caption = makeFont({"Arial", 9.75, true});
     barLabel(bar, "Label3", QStringLiteral("Time"), QRect(120, 90, 960, 300), caption);
     time_ = barLabel(bar, "lblTime", QStringLiteral("60"), QRect(120, 420, 960, 600), lcdFont(20));

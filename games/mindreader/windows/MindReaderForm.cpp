@@ -32,7 +32,7 @@ MindReaderForm::MindReaderForm()
 {
     setWindowTitle(QStringLiteral("Mind Reader"));
     setDialogFrame();
-    setFixedTwipSize(13440, 6000);
+    setFixedTwipSize(13440, 6300);
     setBackground(Qt::black);
 
     QLabel* title = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Mind Reader"), QRect(240, 60, 12960, 600));
@@ -80,10 +80,10 @@ MindReaderForm::MindReaderForm()
     caption->setFont(makeFont({"Arial", 9.75, true}));
     setTextColor(caption, Qt::white);
     auto* frame = new ShapeControl(this, QStringLiteral("Shape1"), ShapeControl::Kind::RoundedRectangle,
-                                   twipRect(kResultLeft, kTableTop + 480, 2880, 1800));
+                                   QRect(kResultLeft, kTableTop + 480, 2880, 1680));
     frame->setBorder(QColor(255, 255, 128), 3);
     frame->setFill(QColor(24, 24, 48), Qt::SolidPattern);
-    result_ = addLabel(this, QStringLiteral("lbShow"), QString(), QRect(kResultLeft + 120, kTableTop + 540, 2640, 1680));
+    result_ = addLabel(this, QStringLiteral("lbShow"), QString(), QRect(kResultLeft + 120, kTableTop + 540, 2640, 1560));
     result_->setFont(symbolFont(72));
     result_->setAlignment(Qt::AlignCenter);
     setTextColor(result_, QColor(255, 255, 128));
@@ -95,10 +95,10 @@ MindReaderForm::MindReaderForm()
         b->setFont(buttonFont);
         return b;
     };
-    capture_ = button("cmdCapture", "&Capture", kTableTop + 2400);
+    capture_ = button("cmdCapture", "&Capture", kTableTop + 2280);
     connect(capture_, &QPushButton::clicked, this, &MindReaderForm::capture);
-    connect(button("cmdAgain", "Again", kTableTop + 2940), &QPushButton::clicked, this, &MindReaderForm::again);
-    QPushButton* exit = button("Command1", "&Exit", kTableTop + 3420);
+    connect(button("cmdAgain", "Again", kTableTop + 2820), &QPushButton::clicked, this, &MindReaderForm::again);
+    QPushButton* exit = button("Command1", "&Exit", kTableTop + 3360);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(exit);
 }

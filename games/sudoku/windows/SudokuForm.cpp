@@ -66,9 +66,9 @@ SudokuForm::SudokuForm()
     setBackground(vbColor(0x00C0E0FF));
     greeting_ = new GreetingHeader(this, {{QStringLiteral("Label12"), QRect(240, 240, 600, 420)},
                                           {QStringLiteral("Label13"), QRect(960, 180, 4200, 540)},
-                                          {QStringLiteral("Label9"), QRect(11400, 240, 840, 360)},
-                                          {QStringLiteral("Label7"), QRect(12300, 240, 2400, 360)},
-                                          {QStringLiteral("Label2"), QRect(11400, 720, 3300, 360)},
+                                          {QStringLiteral("Label9"), QRect(8400, 240, 840, 360)},
+                                          {QStringLiteral("Label7"), QRect(9240, 240, 2400, 360)},
+                                          {QStringLiteral("Label2"), QRect(8400, 600, 3300, 360)},
                                           QStringLiteral("Timer2")});
 
     QLabel* title = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Sudoku"), QRect(3060, 960, 4575, 720));
@@ -189,6 +189,11 @@ void SudokuForm::fillStep()
     }
     if (fillCell_ >= sudoku::kCells) return finishFill();
     fillTimer_->setEnabled(true);
+}
+
+void SudokuForm::finishDrawing()
+{
+    while (fill_ != Fill::None) fillStep();
 }
 
 void SudokuForm::finishFill()

@@ -23,6 +23,8 @@ public:
     void load() override;
 
     bool isBusy() const { return fill_ != Fill::None || flashing_; }
+    // Runs a laying-out or solving fill to its end at once (the gallery's picture).
+    Q_INVOKABLE void finishDrawing();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
