@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPainter>
 
 #include "common/Controls.h"
 #include "common/Units.h"
 #include "science/windows/Canvas.h"
+#include "science/windows/CiePicture.h"
 #include "science/windows/MenuBar.h"
 
 namespace tz {
@@ -43,43 +43,8 @@ void CieForm::load()
 void CieForm::drawMode(int mode)
 {
     canvas_->clear();
-    QImage& image = canvas_->image();
-    auto plot = [&image](const std::vector<cie::ColouredPixel>& pixels) {
-        for (const cie::ColouredPixel& p : pixels)
-            if (image.valid(p.x, p.y)) image.setPixel(p.x, p.y, 0xFF000000 | p.rgb);
-    };
-    QPainter painter(&image);
-    switch (mode) {
-    case 0:
-        gamutOnly_ = false;
-        plot(cie::diagramPixels(primaries_, cmf_));
-        break;
-    case 1:
-        gamutOnly_ = true;
-        plot(cie::gamutPixels(primaries_, cmf_));
-        break;
-    case 2: {
-        const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
-        for (int c = 0; c < 3; ++c) {
-            QPolygon line;
-            for (const cie::Pixel& p : cie::matchingCurve(cmf_, c)) line << QPoint(p.x, p.y);
-            painter.setPen(colours[c]);
-            painter.drawPolyline(line);
-        }
-        break;
-    }
-    case 3: {
-        const int w = image.width();
-        const std::vector<uint32_t> columns = cie::hotObjectColumns(primaries_, cmf_, w);
-        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-            painter.setPen(QColor::fromRgb(columns[c]));
-            painter.drawLine(c, 0, c, image.height());
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (mode == 0 || mode == 1) gamutOnly_ = mode == 1;
+    drawCieMode(canvas_->image(), mode, cmf_, primaries_);
     for (int k = 0; k < 4; ++k) modes_[k]->setChecked(k == mode);
     canvas_->update();
 }
