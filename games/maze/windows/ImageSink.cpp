@@ -4,7 +4,7 @@
 
 namespace tz::maze {
 
-ImageSink::ImageSink(QImage& image) : painter_(&image) {}
+ImageSink::ImageSink(QImage& image, double lineWidth) : painter_(&image), lineWidth_(lineWidth) {}
 
 void ImageSink::fill(const Pixel* points, int count, int colour)
 {
@@ -20,7 +20,7 @@ void ImageSink::fill(const Pixel* points, int count, int colour)
 void ImageSink::line(Pixel from, Pixel to, int colour)
 {
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(QPen(QColor(QRgb(colourValue(colour))), 2, Qt::SolidLine, Qt::RoundCap));
+    painter_.setPen(QPen(QColor(QRgb(colourValue(colour))), lineWidth_, Qt::SolidLine, Qt::RoundCap));
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 

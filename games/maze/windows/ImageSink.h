@@ -10,12 +10,14 @@ namespace tz::maze {
 
 class ImageSink final : public Sink {
 public:
-    explicit ImageSink(QImage& image);
+    // lineWidth in pixels of the image: two screen pixels, more on a scaled screen.
+    explicit ImageSink(QImage& image, double lineWidth = 2);
     void fill(const Pixel* points, int count, int colour) override;
     void line(Pixel from, Pixel to, int colour) override;
 
 private:
     QPainter painter_;
+    double lineWidth_;
 };
 
 } // namespace tz::maze

@@ -61,7 +61,9 @@ protected:
     {
         QPainter p(this);
         p.fillRect(event->rect(), Qt::white);
-        p.drawImage(0, 0, image_);
+        // The picture holds device pixels, so that it stays sharp on a scaled screen.
+        const double ratio = devicePixelRatioF();
+        p.drawImage(QRectF(0, 0, image_.width() / ratio, image_.height() / ratio), image_);
     }
 
 private:
@@ -253,7 +255,7 @@ void MazeForm::tick()
     if (stage_ == Prepare) {
         prepare();
     } else {
-        ImageSink sink(image_);
+        ImageSink sink(image_, 2 * devicePixelRatioF());
         stage_ = drawing_->tick(stage_, sink);
     }
     if (stage_ == Complete) complete();
@@ -272,9 +274,10 @@ void MazeForm::prepare()
         newMaze_ = false;
     }
     if (viewChanged_ || !drawing_) {
-        if (image_.size() != area.size()) image_ = QImage(area.size(), QImage::Format_RGB32);
+        const QSize pixels = area.size() * devicePixelRatioF();
+        if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
         image_.fill(Qt::white);
-        view_ = std::make_unique<View>(game_.layout(), area.width(), area.height(), tilt_);
+        view_ = std::make_unique<View>(game_.layout(), pixels.width(), pixels.height(), tilt_);
         drawing_ = std::make_unique<Drawing>(game_.layout(), game_.maze(), *view_);
         viewChanged_ = false;
     }
@@ -300,7 +303,7 @@ void MazeForm::complete()
 void MazeForm::drawLines(const std::vector<Line>& lines)
 {
     if (!view_ || image_.isNull()) return;
-    ImageSink sink(image_);
+    ImageSink sink(image_, 2 * devicePixelRatioF());
     maze::drawLines(lines, *view_, sink);
     canvas_->update();
 }
