@@ -70,7 +70,7 @@ struct PanelField {
 const PanelField kValues[11] = {
     {"lblelement", {120, 600, 1320, 720}, Qt::AlignLeft | Qt::AlignVCenter},
     {"lblnum", {120, 120, 900, 240}, Qt::AlignLeft | Qt::AlignVCenter},
-    {"lblname", {480, 1800, 1860, 240}, Qt::AlignLeft | Qt::AlignVCenter},
+    {"lblname", {720, 1800, 1620, 240}, Qt::AlignLeft | Qt::AlignVCenter},
     {"lblAtomic", {1080, 120, 1260, 240}, Qt::AlignRight | Qt::AlignVCenter},
     {"lblOxidation", {1080, 360, 1260, 240}, Qt::AlignRight | Qt::AlignVCenter},
     {"lblMelting", {1080, 600, 1260, 240}, Qt::AlignRight | Qt::AlignVCenter},

@@ -164,12 +164,17 @@ TEST(ElasticForm, SpeedsThatCannotBeShownAreRefused)
 {
     TestSession session;
     auto* form = static_cast<tz::ElasticForm*>(session.open("frmElas"));
-    for (const QString& text : {QString("1e308"), QString("5000"), QString(10000, QChar('9'))}) {
-        session.dialogs.messages.clear();
-        in<QLineEdit>("frmElas", "Obj2Speed")->setText(text);
-        in<QPushButton>("frmElas", "CmdGo")->click();
-        EXPECT_EQ(session.dialogs.messages.size(), 1u);
-        EXPECT_FALSE(form->running());
+    for (const char* box : {"Obj1Speed", "Obj2Speed"}) {
+        auto* edit = in<QLineEdit>("frmElas", box);
+        const QString before = edit->text();
+        for (const QString& text : {QString("1e308"), QString("-5000"), QString(10000, QChar('9'))}) {
+            session.dialogs.messages.clear();
+            edit->setText(text);
+            in<QPushButton>("frmElas", "CmdGo")->click();
+            EXPECT_EQ(session.dialogs.messages.size(), 1u) << box;
+            EXPECT_FALSE(form->running());
+        }
+        edit->setText(before);
     }
     // Letters read as 0: the block stands still and the run goes on.
     session.dialogs.messages.clear();
