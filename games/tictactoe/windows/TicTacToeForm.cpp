@@ -1,6 +1,8 @@
 #include "games/tictactoe/windows/TicTacToeForm.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +77,8 @@ TicTacToeForm::TicTacToeForm()
         square->setFont(markFont);
         setTextColor(square, Qt::red);
         square->setCursor(Qt::PointingHandCursor);
+        square->setFocusPolicy(Qt::StrongFocus);   // Tab to a square, Space or Enter marks it
+        square->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted gray; }"));
         connect(square, &ClickLabel::clicked, this, [this, p] { squareClicked(p); });
         squares_[p] = square;
     }
@@ -127,6 +131,7 @@ TicTacToeForm::TicTacToeForm()
     connect(reset, &QPushButton::clicked, this, &TicTacToeForm::resetScore);
     connect(back, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(back);
+    setKeyPreview(true);
 
     addLabel(this, QStringLiteral("Label10"), QStringLiteral("\u00A9 2009"), QRect(kBoardLeft, kBoardTop + kBoard + 480, 840, 360));
     ClickLabel* owner = addClickLabel(this, QStringLiteral("Label11"), QStringLiteral("Talvane Zuvazeza"),
@@ -145,6 +150,16 @@ void TicTacToeForm::load()
     game_.resetScores();
     showScores();
     initPlayGround();
+}
+
+bool TicTacToeForm::previewKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    const auto square = std::find(squares_.begin(), squares_.end(), focusWidget());
+    if (square == squares_.end()) return false;
+    squareClicked(static_cast<int>(square - squares_.begin()));
+    return true;
 }
 
 void TicTacToeForm::initPlayGround()

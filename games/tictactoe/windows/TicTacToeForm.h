@@ -22,6 +22,9 @@ public:
     TicTacToeForm();
     void load() override;
 
+protected:
+    bool previewKey(QKeyEvent* event) override;
+
 private:
     void initPlayGround();
     void squareClicked(int square);
