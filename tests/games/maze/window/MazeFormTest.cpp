@@ -254,3 +254,15 @@ TEST(MazeForm, ClosingStopsTheDrawingAndShowsTheGameChoice)
     EXPECT_FALSE(tz::Forms::isLoaded("frm3DMaze"));
     EXPECT_TRUE(tz::Forms::isVisible("Game"));
 }
+
+TEST(MazeForm, WithARunningTimerTheDrawingFinishesByItself)
+{
+    TestSession session;
+    tz::Timer::setManualMode(false);
+    MazeForm* form = openMaze(session);
+    action("mnuStyleItem(0)")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), int(Complete), 30000);
+    EXPECT_EQ(status(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
+    EXPECT_FALSE(TestSession::get<tz::Timer>("frm3DMaze", "Timer1")->isEnabled());
+    tz::Timer::setManualMode(true);
+}
