@@ -157,34 +157,39 @@ void SudokuForm::newGame()
     puzzle_ = sudoku::pickPuzzle(rnd());
     fill_ = Fill::LayOut;
     fillCell_ = 0;
+    pausedAtGiven_ = false;
     setBusy(true);
     fillStep();
 }
 
-// One step of a fill: lay out free cells up to the next given and wait before it, or
-// put one solution digit after each pause.
+// One step of a fill, run at its start and at the end of each pause. Laying out empties
+// and unlocks boxes up to the next given and pauses there; solving puts one digit.
 void SudokuForm::fillStep()
 {
     if (fill_ == Fill::Solve) {
-        if (fillTimer_->isEnabled()) {
-            boxes_[fillCell_]->setText(sudoku::solutionDigit(puzzle_, fillCell_));
-            boxes_[fillCell_]->repaint();
-            ++fillCell_;
-        }
+        boxes_[fillCell_]->setText(sudoku::solutionDigit(puzzle_, fillCell_));
+        boxes_[fillCell_]->repaint();
+        ++fillCell_;
     } else {
-        for (; fillCell_ < sudoku::kCells; ++fillCell_) {
+        if (pausedAtGiven_) {
             QLineEdit* box = boxes_[fillCell_];
-            const bool given = sudoku::isGiven(puzzle_, fillCell_);
-            if (given && !fillTimer_->isEnabled()) break;   // pause before each given
-            box->clear();
-            box->setReadOnly(false);
-            setBoxText(box, kInactiveCaption);
-            if (!given) continue;
             box->setText(sudoku::solutionDigit(puzzle_, fillCell_));
             setBoxText(box, kButtonShadow);
             box->setReadOnly(true);
             box->repaint();
-            fillTimer_->setEnabled(false);
+            pausedAtGiven_ = false;
+            ++fillCell_;
+        }
+        while (fillCell_ < sudoku::kCells) {
+            QLineEdit* box = boxes_[fillCell_];
+            box->clear();
+            box->setReadOnly(false);
+            setBoxText(box, kInactiveCaption);
+            if (sudoku::isGiven(puzzle_, fillCell_)) {
+                pausedAtGiven_ = true;
+                break;
+            }
+            ++fillCell_;
         }
     }
     if (fillCell_ >= sudoku::kCells) return finishFill();
@@ -254,7 +259,7 @@ void SudokuForm::giveUp()
     fill_ = Fill::Solve;
     fillCell_ = 0;
     setBusy(true);
-    fillTimer_->setEnabled(true);
+    fillTimer_->setEnabled(true);   // a pause before the first digit
 }
 
 void SudokuForm::quit()

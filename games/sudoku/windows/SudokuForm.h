@@ -56,6 +56,7 @@ private:
     bool solvedBySystem_ = false;
     Fill fill_ = Fill::None;
     int fillCell_ = 0;
+    bool pausedAtGiven_ = false;
     bool flashing_ = false;
     int flashTyped_ = -1;
     int flashFound_ = -1;
