@@ -39,6 +39,17 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+// Cabinets carry no execute permission; programs and scripts are known by their first bytes.
+void markProgram(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray head = file.read(4);
+    file.close();
+    if (head.startsWith("\x7f" "ELF") || head.startsWith("#!"))
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
 int roundHalfEven(double v)
 {
     return static_cast<int>(std::nearbyint(v));
@@ -247,6 +258,7 @@ Installation::Step Installation::installFiles(InstallOutcome& outcome)
             continue;
         }
         }
+        markProgram(path);
         c_.host.progress(progress(i + 1, count, 0, 0));
         if (recordIt) log_.record(QStringLiteral("Files"), path);
     }

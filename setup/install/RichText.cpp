@@ -41,15 +41,20 @@ QString richTextToHtml(const QByteArray& rtf)
         html += decode(pending, page).toHtmlEscaped();
         pending.clear();
     };
+    const auto syncBold = [&] {
+        if (stack.back().bold == boldOpen) return;
+        boldOpen = stack.back().bold;
+        html += boldOpen ? QStringLiteral("<b>") : QStringLiteral("</b>");
+    };
     const auto emitText = [&](const QString& text) {
-        State& s = stack.back();
-        if (s.skip) return;
+        if (stack.back().skip) return;
         flush();
-        if (s.bold != boldOpen) {
-            html += s.bold ? QStringLiteral("<b>") : QStringLiteral("</b>");
-            boldOpen = s.bold;
-        }
+        syncBold();
         html += text;
+    };
+    const auto emitByte = [&](char byte) {
+        if (pending.isEmpty()) syncBold();
+        pending += byte;
     };
 
     for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -72,7 +77,7 @@ QString richTextToHtml(const QByteArray& rtf)
             }
             if (stack.back().skip) continue;
             if (static_cast<unsigned char>(c) >= 0x80) {
-                pending += c;
+                emitByte(c);
                 continue;
             }
             emitText(QString(QLatin1Char(c)).toHtmlEscaped());
@@ -92,7 +97,7 @@ QString richTextToHtml(const QByteArray& rtf)
                 --skipChars;
                 continue;
             }
-            if (ok && !stack.back().skip) pending += static_cast<char>(byte);
+            if (ok && !stack.back().skip) emitByte(static_cast<char>(byte));
             continue;
         }
         if (n == '*') {

@@ -31,6 +31,7 @@ TEST_F(Install, ProductPackageInstallsSilentlyAndTwiceRecordsNothingTwice)
     const fs::path installed = home() / ".local/opt/Talvane Zuvazeza 2009";
     EXPECT_EQ(readFile(installed / "talvane-zuvazeza"), "#!/bin/sh\necho suite\n");
     EXPECT_EQ(readFile(installed / "Uninstall.exe"), "#!/bin/sh\n");
+    EXPECT_TRUE(QFileInfo(q(installed / "Uninstall.exe")).isExecutable());
     const fs::path menu = home() / ".local/share/applications/Talvane Zuvazeza 2009";
     EXPECT_EQ(launcherCommand(q(menu / "Talvane Zuvazeza 2009.desktop")), QStringList{q(installed / "talvane-zuvazeza")});
     EXPECT_TRUE(fs::exists(menu / "Uninstall Talvane Zuvazeza 2009.desktop"));
@@ -90,6 +91,7 @@ TEST_F(Install, DamagedPackagesAreCorruptedAndLeaveNothing)
 TEST_F(Install, ProgressReachesFiftyAfterTheFirstOfTwoFiles)
 {
     ASSERT_EQ(installSilently(build(scriptWith("FilesCount=2", kTwoFiles), kTwoPayloads)), InstallOutcome::Completed);
+    EXPECT_FALSE(QFileInfo(q(installDir() / "bin/first.txt")).isExecutable());
     EXPECT_NE(std::find(host.progressValues.begin(), host.progressValues.end(), 50), host.progressValues.end());
     EXPECT_TRUE(std::is_sorted(host.progressValues.begin(), host.progressValues.end()));
     EXPECT_EQ(host.progressValues.back(), 100);

@@ -1,0 +1,126 @@
+// What the setup checks and proposes before its window shows.
+#include "SetupFixture.h"
+
+#include "RichText.h"
+
+namespace fs = std::filesystem;
+
+namespace kx {
+namespace {
+
+using test::scriptWith;
+
+class Start : public test::SetupFixture {};
+
+TEST_F(Start, SystemChecksEndTheSetupWithTheirMessages)
+{
+    const QString title = "Setup - Demo App 2.5";
+    struct Case {
+        const char* keys;
+        std::deque<bool> answers;
+        QString message;
+        bool opensLink;
+    };
+    const Case cases[] = {
+        {"WinUnknow=0\r\nWin9x=0", {},
+         "This installation requires Windows NT/2000/XP/Server 2003/Vista.\r\n\r\nInstallation cannot continue.", false},
+        {"Admin=1", {}, "This installation requires Administrator Privileges.\r\n\r\nInstallation cannot continue.", false},
+        {"dotNET=1\r\ndotNETVersion=2.0\r\ndotNETLink=<WebSite>/net", {true},
+         "This installation requires .NET Framework 2.0 or higher\r\nto be installed on your computer.\r\nInstallation "
+         "cannot continue.\r\n\r\nWould you like to download and install .NET Framework?",
+         true},
+        {"IE=1\r\nIEVersion=6.0\r\nWebSite=https://demo.example", {false},
+         "This installation requires Internet Explorer 6.0 or higher\r\nto be installed on your computer.\r\nInstallation "
+         "cannot continue.\r\n\r\nWould you like to download and install Internet Explorer?",
+         false},
+        {"UpdateInstall=1", {}, "Demo App is not found on your computer.\r\n\r\nUpdate cannot continue.", false},
+    };
+    services.admin = false;
+    registry.createKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v1.1.4322");
+    registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Internet Explorer", "Version",
+                        RegistryValue::string("5.5"));
+    for (const Case& c : cases) {
+        host = {};
+        host.answers = c.answers;
+        services.calls.clear();
+        auto s = session(build(scriptWith(std::string(c.keys) + "\r\nWebSite=https://demo.example", ""), {}));
+        ASSERT_TRUE(s->openPackage());
+        EXPECT_EQ(s->start(host), StartResult::End) << c.keys;
+        s->cleanUp();
+        const auto& shown = c.answers.empty() ? host.told : host.asked;
+        ASSERT_EQ(shown.size(), 1u) << c.keys;
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(shown[0].title, title);
+        EXPECT_EQ(shown[0].icon, SetupMessage::Icon::Warning);
+        EXPECT_EQ(!services.calls.empty() && services.calls[0].program == "https://demo.example/net", c.opensLink) << c.keys;
+    }
+    // Versions that are new enough pass.
+    registry.createKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4.0.30319");
+    services.admin = true;
+    auto s = session(build(scriptWith("dotNET=1\r\ndotNETVersion=2.0\r\nAdmin=1", ""), {}));
+    ASSERT_TRUE(s->openPackage());
+    EXPECT_EQ(s->start(host), StartResult::ShowWizard);
+    s->cleanUp();
+}
+
+TEST_F(Start, EarlierInstallationIsProposedAndItsUninstallerRun)
+{
+    const fs::path earlier = home() / "old place";
+    test::writeFile(earlier / "Uninstall.exe", "#!/bin/sh\n");
+    const QString menu = q(home() / ".local/share/applications");
+    test::writeFile(earlier / "Uninstall.ini", "[General]\r\nProgramGroupDir=" + (menu + "/Old Group").toStdString() + "\r\n");
+    registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App",
+                        "UninstallString", RegistryValue::string(q(earlier / "Uninstall.exe")));
+    fs::create_directories(home() / ".local/share/applications/Games");
+    struct Case {
+        const char* keys;
+        bool locked;
+    };
+    for (const Case c : {Case{"", true}, Case{"UpdateInstall=0", false}, Case{"UpdateInstall=1", true}}) {
+        host = {};
+        services.calls.clear();
+        auto s = session(build(scriptWith(c.keys, "[Commands]\r\n0=/bin/echo?ready?Hide?Before Installation?Yes\r\n"
+                                                  "1=/bin/echo?later?Hide?After Installation?Yes\r\n"),
+                               {}));
+        ASSERT_TRUE(s->openPackage());
+        ASSERT_EQ(s->start(host), StartResult::ShowWizard) << c.keys;
+        s->cleanUp();
+        EXPECT_EQ(s->entries().installDir, q(earlier)) << c.keys;
+        EXPECT_EQ(s->destinationLocked(), c.locked) << c.keys;
+        EXPECT_EQ(s->programGroupLocked(), c.locked) << c.keys;
+        EXPECT_EQ(s->programGroups(), c.locked ? QStringList{"Old Group"} : QStringList({"Demo App", "Games/Demo App"}))
+            << c.keys;
+        const bool updateMode = std::string(c.keys) == "UpdateInstall=1";
+        // Update mode installs over the earlier one without running its uninstaller.
+        ASSERT_EQ(services.calls.size(), updateMode ? 1u : 2u) << c.keys;
+        if (!updateMode) {
+            EXPECT_EQ(host.told.at(0).text, "Demo App is already installed on your computer.\r\n\r\nIt is strongly "
+                                            "recommended to uninstall it before continuing.");
+            EXPECT_EQ(services.calls[0].program, q(earlier / "Uninstall.exe"));
+            EXPECT_TRUE(services.calls[0].wait);
+        }
+        EXPECT_EQ(services.calls.back().parameters, "ready");
+    }
+}
+
+TEST(RichText, LicenceFilesBecomeHtml)
+{
+    struct Case {
+        const char* rtf;
+        const char* html;
+    };
+    const Case cases[] = {
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\b Title\\b0\\par Body & <more>\\par}",
+         "<p><b>Title</b></p><p>Body &amp; &lt;more&gt;</p>"},
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", "<p>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82</p>"},
+        {"{\\rtf1\\ansi \\'e9t\\'e9 \\{x\\} a\\\\b}", "<p>\xc3\xa9t\xc3\xa9 {x} a\\b</p>"},
+        {"{\\rtf1 \\uc1\\u1078?a\\line b\\tab c{\\*\\generator hidden;}}", "<p>\xd0\xb6" "a<br>b&emsp;c</p>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(richTextToHtml(c.rtf), QString::fromUtf8(c.html)) << c.rtf;
+    const QString russian = richTextFileToHtml(KX_SETUP_DATA_DIR "/LRussian.rtf");
+    EXPECT_TRUE(russian.contains(QString::fromUtf8("ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ"))) << russian.left(200).toStdString();
+    EXPECT_EQ(richTextFileToHtml(KX_SETUP_DATA_DIR "/missing.rtf"), "");
+}
+
+}  // namespace
+}  // namespace kx
