@@ -36,7 +36,8 @@ bool appendLines(const QString& path, const QStringList& lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
+    const qint64 before = file.size();
     QStringEncoder encoder("windows-1252");
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -45,6 +46,8 @@ bool appendLines(const QString& path, const QStringList& lines)
         bytes += encoded + "\r\n";
     }
     const bool written = file.write(bytes) == bytes.size();
+    // A full disk or a size limit stops the write part-way: the record goes whole or not at all.
+    if (!written) file.resize(before);
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }

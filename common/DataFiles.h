@@ -13,7 +13,7 @@ QString dataFolder();
 QString dataPath(const QString& fixedPath);
 bool fileExists(const QString& path);
 // Appends lines, each ended by CR LF, in the Windows-1252 code page; creates the file
-// and its folder when missing. False (and nothing half-written) when it cannot.
+// and its folder when missing. False when it cannot, and then the file is as it was.
 bool appendLines(const QString& path, const QStringList& lines);
 
 } // namespace tz

@@ -34,11 +34,13 @@ QString getSetting(const QString& application, const QString& section, const QSt
     return s->value(keyOf(application, section, key), fallback).toString();
 }
 
-void saveSetting(const QString& application, const QString& section, const QString& key,
+bool saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value)
 {
     std::unique_ptr<QSettings> s(open());
     s->setValue(keyOf(application, section, key), value);
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 } // namespace tz

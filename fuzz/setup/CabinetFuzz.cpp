@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static kx::fuzz::Sandbox sandbox;
-    const auto& root = sandbox.fresh();
+    const kx::fuzz::Sandbox::Scope inside(sandbox);
+    const auto root = sandbox.fresh();
     const auto cabinet = root / "input.cab";
     std::ofstream(cabinet, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     kx::listCabinet(cabinet);

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static kx::fuzz::Sandbox sandbox;
-    const auto& root = sandbox.fresh();
+    const kx::fuzz::Sandbox::Scope inside(sandbox);
+    const auto root = sandbox.fresh();
     const auto setup = root / "setup.bin";
     std::ofstream(setup, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     std::filesystem::create_directories(root / "tmp");

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "common/DataFiles.h"
 #include "common/System.h"
 
@@ -56,6 +59,28 @@ TEST(DataFiles, AnUnwritableFolderIsReportedNotCrashed)
     blocker.close();
     // A file where the folder should be: nothing can be created below it.
     EXPECT_FALSE(tz::appendLines(QDir(data.dir.path()).filePath("blocked/Quiz25.txt"), {"x"}));
+}
+
+// A file-size limit stops the write part-way, as a full disk would: the record must go
+// whole or not at all, and the failure must be reported.
+TEST(DataFiles, AnAppendThatCannotFinishLeavesTheFileAsItWas)
+{
+    DataDir data;
+    const QString path = tz::dataPath("C:\\Quiz25.txt");
+    ASSERT_TRUE(tz::appendLines(path, {"Name : Asha"}));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool appended = tz::appendLines(path, {QString(3000, u'a'), QString(3000, u'b')});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(appended);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Name : Asha\r\n"));
 }
 
 TEST(System, MemoryFiguresFromProcMeminfo)
