@@ -136,7 +136,7 @@ void drawDuck(QPainter& p, bool hit)
     p.drawPath(tail);
     p.setBrush(QColor(240, 240, 240));
     p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(66, 46, 6, 14));                          // white collar
+    p.drawEllipse(QRectF(64, 45, 11, 6));                       // white collar
     p.setPen(QPen(QColor(20, 60, 30), 1.5));
     p.setBrush(QColor(30, 120, 60));
     p.drawEllipse(QRectF(64, 26, 24, 24));                      // green head

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include "common/Timer.h"
+#include "games/duckhunt/windows/DuckPictures.h"
 #include "common/testkit/TestSession.h"
 
 using tz::testkit::TestSession;
@@ -59,4 +61,27 @@ TEST(DuckHuntForm, TheNameBoxTakesAnyTextAndSavesItOnOneLine)
     EXPECT_EQ(lines.size(), 13);   // four blocks of three, then the empty rest
     EXPECT_EQ(lines[3], "Namea b c\r");
     EXPECT_EQ(lines[0], "Name" + QByteArray(10000, 'n') + "\r");
+}
+
+TEST(DuckHuntPictures, SceneDuckAndHitDuckAreDrawnPictures)
+{
+    using Kind = tz::DrawnPicture::Kind;
+    const struct { Kind kind; QSize size; } cases[] = {
+        {Kind::Scene, {633, 385}}, {Kind::Duck, {200, 200}}, {Kind::HitDuck, {200, 200}},
+    };
+    for (const auto& c : cases) {
+        QWidget holder;
+        tz::DrawnPicture picture(&holder, "p", c.kind);
+        picture.resize(c.size);
+        const QImage image = picture.grab().toImage();
+        QSet<QRgb> colours;
+        int drawn = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor px = image.pixelColor(x, y);
+                if (px.alpha() > 0) ++drawn, colours.insert(px.rgb());
+            }
+        EXPECT_GT(colours.size(), 8) << int(c.kind);   // a picture, not a plain panel
+        EXPECT_GT(drawn, image.width() * image.height() / 4 / (c.kind == Kind::Scene ? 1 : 8)) << int(c.kind);
+    }
 }
