@@ -314,10 +314,43 @@ Pattern::Pattern(const QString& text)
     if (parts_.empty()) parts_.push_back("*");
 }
 
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// '*' and '?' without regard to ASCII case; the C library's matcher is many times slower
+// in a UTF-8 locale, which a folder of a hundred thousand names feels.
+bool wildcard(const char* p, const char* s)
+{
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*s) {
+        if (*p == '?' || (*p != '*' && lower(*p) == lower(*s))) {
+            ++p;
+            ++s;
+        } else if (*p == '*') {
+            star = p++;
+            resume = s;
+        } else if (star) {
+            p = star + 1;
+            s = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*p == '*') ++p;
+    return *p == 0;
+}
+
+} // namespace
+
 bool Pattern::matches(const char* utf8Name) const
 {
-    for (const std::string& p : parts_)
-        if (::fnmatch(p.c_str(), utf8Name, FNM_CASEFOLD | FNM_PERIOD) == 0) return true;
+    for (const std::string& p : parts_) {
+        if (p == "*") return true;
+        const bool sets = p.find('[') != std::string::npos;
+        if (sets ? ::fnmatch(p.c_str(), utf8Name, FNM_CASEFOLD) == 0 : wildcard(p.c_str(), utf8Name)) return true;
+    }
     return false;
 }
 

@@ -96,7 +96,9 @@ TEST(FileOperations, FailedCopiesAndMovesKeepEveryFile)
             const Result r = move ? moveFile(t.path("src.txt"), c.target, c.overwrite)
                                   : copyFile(t.path("src.txt"), c.target, c.overwrite);
             EXPECT_FALSE(r.ok());
-            if (c.error) EXPECT_EQ(r.number, c.error);
+            if (c.error != 0) {
+                EXPECT_EQ(r.number, c.error);
+            }
             EXPECT_FALSE(r.description.isEmpty());
             EXPECT_EQ(t.read("src.txt"), "source");
             EXPECT_EQ(t.read("old.txt"), "target");

@@ -88,8 +88,11 @@ bool FolderList::open(const QString& folder)
 {
     const QString clean = cleanFolder(folder);
     if (!files::isFolder(clean) || !QFileInfo(clean).isReadable()) return false;
+    const int generation = ++generation_;
+    QStringList subfolders = whileEventsRun([clean] { return files::listSubfolders(clean); });
+    if (generation != generation_) return false;   // a newer open took over meanwhile
     path_ = clean;
-    subfolders_ = files::listSubfolders(clean);
+    subfolders_ = std::move(subfolders);
     clear();
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -162,7 +165,12 @@ void FileList::setPattern(const QString& pattern)
 
 void FileList::refresh()
 {
-    names_ = folder_.isEmpty() ? QStringList() : files::listFiles(folder_, files::Pattern(pattern_));
+    const int generation = ++generation_;
+    QStringList names;
+    if (!folder_.isEmpty())
+        names = whileEventsRun([folder = folder_, pattern = pattern_] { return files::listFiles(folder, files::Pattern(pattern)); });
+    if (generation != generation_) return;   // a newer read took over meanwhile
+    names_ = std::move(names);
     clear();
     // A hidden list only enumerates; its owner shows the names its own way.
     if (!isHidden()) addItems(names_);

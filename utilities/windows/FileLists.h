@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
+#include <chrono>
+#include <future>
 
 #include "utilities/FileOperations.h"
 
@@ -50,6 +52,7 @@ protected:
 private:
     QString path_;
     QStringList subfolders_;
+    int generation_ = 0;
 };
 
 class FileList : public QListWidget {
@@ -67,9 +70,20 @@ private:
     QString folder_;
     QString pattern_;
     QStringList names_;
+    int generation_ = 0;
 };
 
 // Lets pending window events run, as long loops do between their steps.
 void letEventsRun();
+
+// Runs WORK on a thread of its own and lets window events run until it is done, so
+// that reading a folder of a hundred thousand names never stalls the window.
+template <class Work>
+auto whileEventsRun(Work work) -> decltype(work())
+{
+    auto result = std::async(std::launch::async, std::move(work));
+    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) letEventsRun();
+    return result.get();
+}
 
 } // namespace tz

@@ -122,7 +122,7 @@ void SearchForm::runSearch()
     bool more = true;
     while (more) {
         QStringList found;
-        more = search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
+        more = search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
         if (!found.isEmpty()) {
             lstFoundFiles_->addItems(found);
             lblCount_->setText(countText(lstFoundFiles_->count()));

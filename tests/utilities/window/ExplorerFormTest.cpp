@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "common/Form.h"
+#include "common/testkit/TestSession.h"
+#include "utilities/windows/FileLists.h"
+
+using tz::testkit::TestSession;
+
+namespace {
+
+const QString W = "Explorer";
+
+struct Folder {
+    QTemporaryDir dir;
+    QString path(const QString& rel = {}) const { return rel.isEmpty() ? dir.path() : dir.path() + '/' + rel; }
+    void write(const QString& rel, const QByteArray& content = "x") const
+    {
+        QDir().mkpath(QFileInfo(path(rel)).path());
+        QFile f(path(rel));
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+    }
+    QByteArray read(const QString& rel) const
+    {
+        QFile f(path(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+struct ExplorerTest : ::testing::Test {
+    TestSession session;
+    Folder folder;
+
+    void SetUp() override
+    {
+        folder.write("a.txt", "alpha");
+        folder.write("b.TXT", "beta");
+        folder.write("c.jpg", "gamma");
+        folder.write("sub/inner.txt", "inner");
+        session.open(W);
+        openFolder(folder.path());
+    }
+    static tz::FolderList* dirList() { return TestSession::get<tz::FolderList>(W, "dirList"); }
+    static QListWidget* list() { return TestSession::get<QListWidget>(W, "ListView1"); }
+    static QString text(const char* name) { return tz::testkit::controlText(TestSession::control(W, name)); }
+    static void openFolder(const QString& path) { ASSERT_TRUE(dirList()->open(path)); }
+    static void choosePattern(const QString& pattern)
+    {
+        auto* combo = TestSession::get<QComboBox>(W, "cboExtension");
+        combo->setEditText(pattern);
+        emit combo->activated(combo->currentIndex());
+        TestSession::settle();
+    }
+    static void selectItem(const QString& name)
+    {
+        const auto items = list()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        list()->setCurrentItem(items.front());
+        emit list()->itemClicked(items.front());
+    }
+    static void menu(const char* action) { ASSERT_TRUE(tz::testkit::clickControl(TestSession::control(W, action))); }
+    QStringList items() const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
+        return out;
+    }
+    QString takeMessage()
+    {
+        if (session.dialogs.messages.empty()) return "<none>";
+        const QString t = session.dialogs.messages.front().text;
+        session.dialogs.messages.pop_front();
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(ExplorerTest, PatternsFilterTheListAndTheCountFollows)
+{
+    struct Case {
+        QString pattern;
+        QStringList shown;
+    } cases[] = {
+        {"*.*", {"a.txt", "b.TXT", "c.jpg"}},
+        {"*.txt", {"a.txt", "b.TXT"}},
+        {"*.none", {}},
+        {"*.jpg;*.txt", {"a.txt", "b.TXT", "c.jpg"}},
+    };
+    for (const Case& c : cases) {
+        choosePattern(c.pattern);
+        EXPECT_EQ(items(), c.shown) << c.pattern.toStdString();
+        EXPECT_EQ(text("lblFilesCount"),
+                  "Files in directory " + folder.path() + ": " + QString::number(c.shown.size()));
+    }
+    choosePattern("   ");
+    EXPECT_EQ(takeMessage(), "No search pattern yet");
+    EXPECT_EQ(items(), cases[3].shown);   // the list stays as it was
+}
+
+TEST_F(ExplorerTest, ChoosingAPatternFirstOpensTheHighlightedFolder)
+{
+    const auto sub = dirList()->findItems("sub", Qt::MatchEndsWith);
+    ASSERT_EQ(sub.size(), 1);
+    dirList()->setCurrentItem(sub.front());
+    EXPECT_EQ(dirList()->path(), folder.path());
+    choosePattern("*.txt");
+    EXPECT_EQ(dirList()->path(), folder.path("sub"));
+    EXPECT_EQ(items(), QStringList({"inner.txt"}));
+}
+
+TEST_F(ExplorerTest, SelectionFillsBothPathControlsAndDoubleClickOpensIt)
+{
+    selectItem("a.txt");
+    EXPECT_EQ(text("lblShow1"), folder.path() + "/a.txt");
+    EXPECT_EQ(text("Text1"), folder.path() + "/a.txt");
+    emit list()->itemDoubleClicked(list()->currentItem());
+    EXPECT_EQ(session.shell.opened, QStringList({folder.path() + "/a.txt"}));
+    openFolder(folder.path("sub"));
+    EXPECT_EQ(text("lblShow1"), "");   // a folder change empties it
+}
+
+TEST_F(ExplorerTest, RenameRefusesASeparatorAsksAgainAndLeavesTheListAlone)
+{
+    selectItem("a.txt");
+    session.dialogs.inputs = {QString("sub/a.txt"), QString("renamed with blanks.txt")};
+    menu("popFeaturesRename");
+    EXPECT_EQ(takeMessage(), "Rename file within same directory only");
+    EXPECT_EQ(session.dialogs.inputPrompts, QStringList({"Type new name including extension",
+                                                         "Type new name including extension"}));
+    EXPECT_EQ(folder.read("renamed with blanks.txt"), "alpha");
+    EXPECT_EQ(folder.read("sub/a.txt"), "<missing>");
+    EXPECT_EQ(items(), QStringList({"a.txt", "b.TXT", "c.jpg"}));   // until the folder is read again
+
+    selectItem("b.TXT");
+    session.dialogs.inputs = {QString("c.jpg")};
+    menu("popFeaturesRename");
+    EXPECT_TRUE(takeMessage().startsWith("popFeatureRename_click\r\n17     "));
+    EXPECT_EQ(folder.read("c.jpg"), "gamma");
+    EXPECT_EQ(folder.read("b.TXT"), "beta");
+}
+
+TEST_F(ExplorerTest, MovingRefusesTheSameFolderAndAsksBeforeCreatingOrReplacing)
+{
+    selectItem("a.txt");
+    // Same folder under another spelling, then Cancel.
+    session.dialogs.files = {folder.path("sub/../x.txt"), std::nullopt};
+    menu("popFeaturesCopy2");
+    EXPECT_EQ(takeMessage(), "Cannot move to the same directory");
+    EXPECT_EQ(folder.read("a.txt"), "alpha");
+
+    session.dialogs.files = {folder.path("new/a.txt")};
+    session.dialogs.answers = {tz::Answer::No};
+    menu("popFeaturesCopy2");
+    EXPECT_EQ(takeMessage(), "Directory \r\n" + folder.path("new/") + " does not exist\r\nCreate it?");
+    EXPECT_FALSE(QFileInfo::exists(folder.path("new")));
+    EXPECT_EQ(folder.read("a.txt"), "alpha");
+
+    folder.write("sub/a.txt", "older");
+    session.dialogs.files = {folder.path("sub/a.txt")};
+    session.dialogs.answers = {tz::Answer::No};
+    menu("popFeaturesCopy2");
+    EXPECT_TRUE(takeMessage().contains("already exists"));
+    EXPECT_EQ(folder.read("sub/a.txt"), "older");
+    EXPECT_EQ(folder.read("a.txt"), "alpha");
+
+    session.dialogs.files = {folder.path("new/deeper/a.txt")};
+    session.dialogs.answers = {tz::Answer::Yes};
+    menu("popFeaturesCopy2");
+    takeMessage();
+    EXPECT_EQ(folder.read("new/deeper/a.txt"), "alpha");
+    EXPECT_EQ(folder.read("a.txt"), "<missing>");
+    EXPECT_TRUE(session.dialogs.messages.empty());
+}
+
+TEST_F(ExplorerTest, CopyingOntoItselfDoesNothingAndAFailedCopyIsReported)
+{
+    selectItem("a.txt");
+    for (const QString& same : {folder.path("a.txt"), folder.path("./a.txt"), folder.path("sub/../a.txt")}) {
+        session.dialogs.files = {same};
+        menu("popFeaturesCopy");
+        EXPECT_TRUE(session.dialogs.messages.empty()) << same.toStdString();
+        EXPECT_EQ(folder.read("a.txt"), "alpha");
+    }
+    session.dialogs.files = {folder.path("copy.txt")};
+    menu("popFeaturesCopy");
+    EXPECT_EQ(folder.read("copy.txt"), "alpha");
+    session.dialogs.files = {"/proc/tz-no-such-place/copy.txt"};
+    menu("popFeaturesCopy");
+    EXPECT_TRUE(takeMessage().startsWith("popFeaturesCopy_Click\r\n"));
+    EXPECT_EQ(folder.read("a.txt"), "alpha");
+}
+
+TEST_F(ExplorerTest, DeletingAFileNeedsTheYes)
+{
+    menu("popFeaturesDelete");   // nothing selected: nothing happens
+    EXPECT_TRUE(session.dialogs.messages.empty());
+    selectItem("a.txt");
+    for (tz::Answer answer : {tz::Answer::No, tz::Answer::Yes}) {
+        session.dialogs.answers = {answer};
+        menu("popFeaturesDelete");
+        EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Question);
+        EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path() + "/a.txt\r\n");
+        EXPECT_EQ(folder.read("a.txt"), answer == tz::Answer::Yes ? "<missing>" : "alpha");
+    }
+    EXPECT_EQ(items(), QStringList({"a.txt", "b.TXT", "c.jpg"}));
+}
+
+TEST_F(ExplorerTest, FolderCommandsReportWhatCouldNotBeDone)
+{
+    folder.write("top/f.txt");
+    folder.write("top/inner/g.txt", "kept");
+    openFolder(folder.path("top"));
+    session.dialogs.answers = {tz::Answer::Yes};
+    menu("popFeaturesDirDelete");
+    EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path("top") + "\nand all its contents?");
+    EXPECT_EQ(takeMessage(), "popFeaturesDirDelete_click\r\n39     Directory not empty");
+    EXPECT_FALSE(QFileInfo::exists(folder.path("top/f.txt")));
+    EXPECT_EQ(folder.read("top/inner/g.txt"), "kept");
+
+    session.dialogs.inputs = {folder.path("sub"), folder.path("sub")};
+    menu("popFeaturesDirCreate");
+    EXPECT_EQ(takeMessage(), "Directory already exists/access error");
+    EXPECT_EQ(takeMessage(), "popFeaturesDirCreate_click\r\n17     File exists");
+
+    session.dialogs.inputs = {QString("x/y"), QString("renamed")};
+    menu("popFeaturesDirRename");
+    EXPECT_EQ(takeMessage(), "Rename directory within same path only");
+    EXPECT_EQ(dirList()->path(), folder.path("renamed"));
+    EXPECT_EQ(folder.read("renamed/inner/g.txt"), "kept");
+
+    menu("popFreaturesDirProperties");
+    tz::Form* window = tz::Forms::find(W);
+    EXPECT_EQ(window->windowTitle(), "[" + folder.path("renamed") + "]");
+    auto* name = window->findChild<QLabel*>("lblName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "renamed");
+}
+
+TEST_F(ExplorerTest, TheMediaPlayerButtonShowsOnlyWhenTheExplorerCameFromThere)
+{
+    EXPECT_TRUE(TestSession::get<QPushButton>(W, "Command2")->isHidden());
+    session.open("Media");
+    ASSERT_TRUE(tz::testkit::clickControl(TestSession::control("Media", "Command2")));
+    TestSession::settle();
+    auto* go = TestSession::get<QPushButton>(W, "Command2");
+    ASSERT_FALSE(go->isHidden());
+    openFolder(folder.path());
+    selectItem("c.jpg");
+    go->click();
+    TestSession::settle();
+    EXPECT_EQ(tz::testkit::controlText(TestSession::control("Media", "txtInput")), folder.path() + "/c.jpg");
+    EXPECT_FALSE(tz::Forms::isLoaded(W));
+}
+
+TEST_F(ExplorerTest, AHundredThousandFilesFillTheListWithoutLongPauses)
+{
+    Folder big;
+    const QByteArray base = QFile::encodeName(big.path()) + "/file ";
+    for (int i = 0; i < 100000; ++i) {
+        const int fd = ::open((base + QByteArray::number(i) + ".dat").constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    beat.start();
+    clock.start();
+    openFolder(big.path());
+    longest = std::max(longest, clock.elapsed() - last);
+    EXPECT_EQ(list()->count(), 100000);
+    EXPECT_EQ(text("lblFilesCount"), "Files in directory " + big.path() + ": 100000");
+    EXPECT_LE(longest, 100) << "ms without events";
+}
