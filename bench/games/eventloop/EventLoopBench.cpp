@@ -33,11 +33,19 @@ public:
         t.start();
         const bool r = QApplication::notify(receiver, event);
         --depth_;
-        if (measuring) longestMs = std::max(longestMs, t.nsecsElapsed() / 1e6);
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (measuring && ms > longestMs) {
+            longestMs = ms;
+            const QString name = receiver->objectName();
+            longestWhat = QStringLiteral("%1 to %2")
+                              .arg(int(event->type()))
+                              .arg(name.isEmpty() ? QString::fromLatin1(receiver->metaObject()->className()) : name);
+        }
         return r;
     }
     bool measuring = false;
     double longestMs = 0;
+    QString longestWhat;   // event type and receiver of the longest
 
 private:
     int depth_ = 0;
@@ -68,7 +76,8 @@ QAbstractButton* button(const char* form, const char* name)
 
 void report(const char* what, double ms)
 {
-    std::printf("%-42s %8.2f ms   (target < %.0f ms) %s\n", what, ms, kTargetMs, ms < kTargetMs ? "ok" : "MISSED");
+    std::printf("%-42s %8.2f ms   (target < %.0f ms) %s   [event %s]\n", what, ms, kTargetMs,
+                ms < kTargetMs ? "ok" : "MISSED", qPrintable(app()->longestWhat));
 }
 
 double sudokuGiveUp()
