@@ -299,7 +299,7 @@ void Installation::createShortcuts()
             continue;
         }
         log_.record(QStringLiteral("Files"), path);
-        c_.services.pause(200);
+        c_.host.pause(200);
     }
 }
 
@@ -347,7 +347,7 @@ void Installation::writeRegistryValues()
             }
         }
         if (recordIt) log_.record(QStringLiteral("RegistryValues"), rootText + u'?' + key + u'?' + name);
-        c_.services.pause(100);
+        c_.host.pause(100);
     }
 }
 
@@ -361,7 +361,7 @@ void Installation::writeIniValues()
         const bool existed = QFileInfo::exists(file);
         ProfileFile ini = ProfileFile::load(file);
         if (ini.hasKey(section, key) && f[4] != kYes) {
-            c_.services.pause(100);
+            c_.host.pause(100);
             continue;
         }
         ini.writeString(section, key, value);
@@ -371,7 +371,7 @@ void Installation::writeIniValues()
             if (!existed && recordIt) log_.record(QStringLiteral("Files"), file);
             if (recordIt) log_.record(QStringLiteral("INIValues"), file + u'?' + section + u'?' + key);
         }
-        c_.services.pause(100);
+        c_.host.pause(100);
     }
 }
 
@@ -438,7 +438,7 @@ void Installation::createAssociations()
         }
         log_.record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?.") + ext);
         log_.record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?") + type);
-        c_.services.pause(100);
+        c_.host.pause(100);
     }
 }
 
@@ -475,7 +475,7 @@ void Installation::installOthers()
                    kind == QLatin1String("Wallpaper")) {
             fail(kind + fixedText(" is not available on this system:<#>%s", file));
         }
-        c_.services.pause(100);
+        c_.host.pause(100);
     }
 }
 
@@ -510,7 +510,7 @@ void Installation::writeUninstallKey()
         {"UninstallString", expand(QStringLiteral("<InstallDir>/Uninstall.exe"))},
         {"URLInfoAbout", s.webSite},
     };
-    bool ok = c_.registry.createKey(RegistryRoot::LocalMachine, key);
+    bool ok = true;  // writing a value creates its key
     for (const auto& [name, value] : values)
         ok = ok && c_.registry.writeValue(RegistryRoot::LocalMachine, key, QLatin1String(name), RegistryValue::string(value));
     if (!ok) fail(fixedText("Error creating registry key:<#>%s<#><#>Access is denied.", QStringLiteral("HKEY_LOCAL_MACHINE\\") + key));
@@ -527,10 +527,13 @@ void Installation::saveLog(bool completed)
         if (completed && s.showAddRemove) writeUninstallKey();
         log_.record(QStringLiteral("Files"), installed);
     }
-    if (!log_.profile().save(logPath_) && logInDestination_) errors_ = true;
+    // The copy in the destination is the one that counts; the temporary one would only
+    // be copied there, so it is written straight into place.
     if (!logInDestination_ && s.uninstall && destinationReady) {
         QFile::remove(installed);
         if (!log_.profile().save(installed)) fail(fixedText("Error creating file:<#>%s<#><#>Access is denied.", installed));
+    } else if (!log_.profile().save(logPath_) && logInDestination_) {
+        errors_ = true;
     }
 }
 

@@ -27,6 +27,9 @@ public:
     virtual void tell(const SetupMessage& message) = 0;
     // True once the user has confirmed Cancel; the installation stops at the next step.
     virtual bool cancelled() { return false; }
+    // The pause after an item, so a window repaints and its Cancel can be pressed;
+    // without a window there is nothing to wait for.
+    virtual void pause(int /*ms*/) {}
 };
 
 // The program group page's check boxes.

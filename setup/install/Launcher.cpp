@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace kx {
 namespace {
@@ -70,10 +69,13 @@ QString launcherText(const Launcher& l)
 
 bool writeLauncher(const QString& path, const Launcher& launcher)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(launcherText(launcher).toUtf8());
-    if (!file.commit()) return false;
+    // A plain write: a launcher is small and new, and waiting for the disk per launcher
+    // would slow the installation more than a torn launcher could ever cost.
+    QFile file(path);
+    const QByteArray bytes = launcherText(launcher).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return false;
+    file.close();
+    if (file.error() != QFile::NoError) return false;
     // Desktops start only launchers their owner may execute.
     return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 }

@@ -62,6 +62,7 @@ private:
     bool ask(const SetupMessage& m) override;
     void tell(const SetupMessage& m) override;
     bool cancelled() override { return cancelRequested_; }
+    void pause(int ms) override { s_.services().pause(ms); }
 
     SetupSession& s_;
     SetupDialogs& dialogs_;
