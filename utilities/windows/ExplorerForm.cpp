@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -98,6 +100,49 @@ QString permissionText(QFile::Permissions p)
     return out;
 }
 
+// Mouse events sent to the list itself (as scripted clicks are) reach its items as
+// clicks on the viewport would.
+class ItemList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            QMouseEvent inner(m->type(), viewport()->mapFrom(this, m->position().toPoint()), m->globalPosition(),
+                              m->button(), m->buttons(), m->modifiers());
+            QCoreApplication::sendEvent(viewport(), &inner);
+            return true;
+        }
+        default: return QListWidget::event(e);
+        }
+    }
+};
+
+// Takes Enter in a box before the box acts on it.
+class EnterKey : public QObject {
+public:
+    EnterKey(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 ExplorerForm::ExplorerForm()
@@ -157,7 +202,7 @@ ExplorerForm::ExplorerForm()
     cboExtension_->setInsertPolicy(QComboBox::NoInsert);
     cboExtension_->setMinimumWidth(160);
 
-    listView_ = new QListWidget(this);
+    listView_ = new ItemList(this);
     listView_->setObjectName(QStringLiteral("ListView1"));
     listView_->setViewMode(QListView::ListMode);
     listView_->setFlow(QListView::TopToBottom);
@@ -218,6 +263,10 @@ ExplorerForm::ExplorerForm()
     connect(dirList_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popFeaturesDir_->popup(dirList_->viewport()->mapToGlobal(at)); });
     connect(cboExtension_, &QComboBox::activated, this, &ExplorerForm::choosePattern);
+    // Enter on the typed pattern chooses it, whether or not it is an entry of the list.
+    auto* enter = new EnterKey(cboExtension_, [this] { choosePattern(); });
+    cboExtension_->installEventFilter(enter);
+    cboExtension_->lineEdit()->installEventFilter(enter);
     connect(listView_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { select(item->text()); });
     connect(listView_, &QListWidget::itemDoubleClicked, this, [this] { shellOpen(lblShow1_->text()); });
     connect(listView_, &QWidget::customContextMenuRequested, this,
