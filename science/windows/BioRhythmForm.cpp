@@ -27,12 +27,12 @@ const QColor kGrey(224, 224, 224);
 constexpr int kChartWidthTwips = 7050;
 
 // Chart units (29 x 200, y down) to the canvas's pixels.
-QTransform chartTransform(const QSize& size) { return QTransform::fromScale(size.width() / 29.0, size.height() / 200.0); }
+QTransform chartTransform(const QSizeF& size) { return QTransform::fromScale(size.width() / 29.0, size.height() / 200.0); }
 
 void drawDecoration(QImage& image)
 {
     QPainter p(&image);
-    const QTransform t = chartTransform(image.size());
+    const QTransform t = chartTransform(image.deviceIndependentSize());
     for (int day = 0; day < 29; day += 2) p.fillRect(t.mapRect(QRectF(day, 0, 1, 200)), kGrey);
     const struct {
         double y;
@@ -79,7 +79,7 @@ BioRhythmForm::BioRhythmForm()
     });
     QWidget* body = addBodyBelow(this, bar);
 
-    chart_ = new BioChart(body, QStringLiteral("picChartBio"), kOrange);
+    chart_ = new BioChart(body, QStringLiteral("picChartBio"), kOrange, true);
     chart_->setGeometry(twipRect(120, 60, kChartWidthTwips, 2340));
     const QFont small = makeFont({"MS Sans Serif", 6.75, false});
     for (int i = 0; i < 29; ++i) {
@@ -225,7 +225,7 @@ void BioRhythmForm::CreateChart()
     QImage& image = chart_->image();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QTransform t = chartTransform(image.size());
+    const QTransform t = chartTransform(image.deviceIndependentSize());
     const qint64 days = birth->daysTo(*report);
     for (const bio::Cycle& cycle : bio::kCycles) {
         p.setPen(QPen(QColor::fromRgb(cycle.colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

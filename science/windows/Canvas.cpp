@@ -5,17 +5,25 @@
 
 namespace tz {
 
-Canvas::Canvas(QWidget* parent, const QString& name, const QColor& background)
-    : QWidget(parent), background_(background)
+Canvas::Canvas(QWidget* parent, const QString& name, const QColor& background, bool deviceResolution)
+    : QWidget(parent), background_(background), deviceResolution_(deviceResolution)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage Canvas::blank() const
+{
+    const qreal ratio = deviceResolution_ ? devicePixelRatioF() : 1.0;
+    QImage image((QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background_);
+    return image;
+}
+
 void Canvas::clear()
 {
-    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image_.fill(background_);
+    image_ = blank();
     update();
 }
 
@@ -29,8 +37,7 @@ void Canvas::paintEvent(QPaintEvent*)
 void Canvas::resizeEvent(QResizeEvent*)
 {
     // Keep the drawing on growing; whatever falls outside is lost, as on a real surface.
-    QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    grown.fill(background_);
+    QImage grown = blank();
     if (!image_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);

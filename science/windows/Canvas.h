@@ -9,7 +9,9 @@ namespace tz {
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    Canvas(QWidget* parent, const QString& name, const QColor& background);
+    // A surface at device resolution stays crisp on scaled screens; one in plain pixels
+    // keeps its pixel rules exact (a pixel drawn is one pixel of the image).
+    Canvas(QWidget* parent, const QString& name, const QColor& background, bool deviceResolution = false);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     void clear();
@@ -28,8 +30,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QImage blank() const;
+
     QImage image_;
     QColor background_;
+    bool deviceResolution_;
 };
 
 } // namespace tz

@@ -85,10 +85,10 @@ ChemistryForm::ChemistryForm()
     auto* answer = new QGroupBox(QStringLiteral("Answer"), body);
     answer->setObjectName(QStringLiteral("Frame2"));
     answer->setGeometry(twipRect(60, 690, 7260, 2220));
-    addLabel(answer, QStringLiteral("Label2"), QStringLiteral("Element = "), QRect(120, 300, 960, 285));
-    element_ = bordered(answer, QStringLiteral("lblElement"), QRect(1080, 270, 2400, 330));
-    addLabel(answer, QStringLiteral("Label3"), QStringLiteral("Atomic Wt = "), QRect(3720, 300, 1080, 285));
-    weight_ = bordered(answer, QStringLiteral("lblAtmWt"), QRect(4800, 270, 1500, 330));
+    addLabel(answer, QStringLiteral("Label2"), QStringLiteral("Element = "), QRect(120, 300, 1140, 285));
+    element_ = bordered(answer, QStringLiteral("lblElement"), QRect(1260, 270, 2340, 330));
+    addLabel(answer, QStringLiteral("Label3"), QStringLiteral("Atomic Wt = "), QRect(3780, 300, 1380, 285));
+    weight_ = bordered(answer, QStringLiteral("lblAtmWt"), QRect(5160, 270, 1500, 330));
     new LineControl(answer, QStringLiteral("Line1"), 60, 690, 7200, 690, Qt::black);
 
     for (int s = 0; s < science::kSubshells; ++s) {

@@ -34,7 +34,7 @@ DotProductForm::DotProductForm()
     bar->adjustSize();
     menuHeight_ = bar->height();
     // The black background is the drawing surface below the menu.
-    canvas_ = new Canvas(this, QStringLiteral("picVectors"), Qt::black);
+    canvas_ = new Canvas(this, QStringLiteral("picVectors"), Qt::black, true);
     canvas_->setMouseTracking(true);
     connect(canvas_, &Canvas::mouseMoved, this, [this](QMouseEvent* e) {
         const QPointF u = toUser(e->position());
