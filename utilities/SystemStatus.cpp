@@ -2,9 +2,7 @@
 
 #include <QStandardPaths>
 
-#include <arpa/inet.h>
 #include <cerrno>
-#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,23 +36,20 @@ public:
     }
     std::optional<QString> hostName(int* error) override
     {
-        char name[256] = {};
-        if (gethostname(name, sizeof name - 1) != 0) {
+        errno = 0;
+        const QString name = tz::hostName();
+        if (name.isEmpty()) {
             *error = errno;
             return std::nullopt;
         }
-        return QString::fromLocal8Bit(name);
+        return name;
     }
-    std::optional<QString> firstAddress(const QString& name) override
+    // The shared look-up resolves the local host name itself: the only name asked for here.
+    std::optional<QString> firstAddress(const QString&) override
     {
-        addrinfo hints{};
-        hints.ai_family = AF_INET;
-        addrinfo* result = nullptr;
-        if (getaddrinfo(name.toLocal8Bit().constData(), nullptr, &hints, &result) != 0 || !result) return std::nullopt;
-        char text[INET_ADDRSTRLEN] = {};
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(result->ai_addr)->sin_addr, text, sizeof text);
-        freeaddrinfo(result);
-        return QString::fromLatin1(text);
+        const QString address = hostAddress();
+        if (address.isEmpty()) return std::nullopt;
+        return address;
     }
     bool cleanup() override { return true; }
 };

@@ -37,7 +37,6 @@ CalendarForm::CalendarForm()
 {
     setWindowTitle(QStringLiteral("Calendar"));
     setDialogFrame();
-    setWindowFlag(Qt::Tool, false);
     setFixedTwipSize(11130, 9525);
     setBackground(vbColor(0x007DCFF2));
     const QFont big = makeFont({"Arial", 15.75, true});
