@@ -122,7 +122,11 @@ void SearchForm::runSearch()
     bool more = true;
     while (more) {
         QStringList found;
-        more = search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        // Each slice reads folders on a thread of its own while events run; the window
+        // adds what it found in order, between the slices.
+        more = whileEventsRun([&search, &found] {
+            return search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        });
         if (!found.isEmpty()) {
             lstFoundFiles_->addItems(found);
             lblCount_->setText(countText(lstFoundFiles_->count()));

@@ -98,3 +98,16 @@ TEST_F(ImageTest, PreviewAndStretchBoxes)
     EXPECT_TRUE(preview()->image().isNull());
     EXPECT_EQ(pathLabel(), dir.path() + "/broken.jpg");
 }
+
+TEST_F(ImageTest, ADriveThatCannotBeReadLeavesTheWindowAsItWas)
+{
+    auto* drives = TestSession::get<tz::DriveList>(W, "Drive1");
+    const QString before = drives->currentText();
+    drives->addItem("/no such drive", "/no such drive");
+    drives->setCurrentIndex(drives->count() - 1);
+    emit drives->driveChosen("/no such drive");
+    EXPECT_EQ(TestSession::get<tz::FolderList>(W, "Dir1")->path(), dir.path());
+    EXPECT_EQ(drives->currentText(), before);
+    click("red picture.png");
+    EXPECT_EQ(pathLabel(), dir.path() + "/red picture.png");
+}
