@@ -251,8 +251,12 @@ ExplorerForm::ExplorerForm()
     grid->addWidget(listView_, 2, 1);
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->addWidget(statusBar_, 4, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(0, 260);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnMinimumWidth(0, 240);
+    dirList_->setMinimumWidth(200);
+    dirList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    drvList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid->setRowStretch(2, 1);
 
     buildMenus();
