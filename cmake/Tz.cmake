@@ -34,6 +34,9 @@ function(tz_add_window_test name)
   _tz_test(${name} window tz_testkit ${ARGN})
   target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/testkit/main/WindowTestMain.cpp)
   tz_link_all_windows(${name})
+  if(TZ_ONLY)
+    target_compile_definitions(${name} PRIVATE TZ_PARTIAL_BUILD)
+  endif()
 endfunction()
 
 # A benchmark executable; `make bench` runs every one in turn with its ARGS.

@@ -3,16 +3,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/FontTable.h"
+
 namespace tz {
 
 QFont makeFont(const FontSpec& spec)
 {
-    QFont f(QString::fromLatin1(spec.family));
+    QFont f(installedFamily(QString::fromLatin1(spec.family)));
     f.setPointSizeF(spec.points);
     f.setBold(spec.bold);
     f.setUnderline(spec.underline);
     f.setItalic(spec.italic);
-    // Families of the old system are rarely installed; let the closest one stand in.
+    // Should the stand-in be missing after all, fontconfig picks the closest kind.
     f.setStyleHint(QFont::SansSerif);
     return f;
 }

@@ -1,5 +1,7 @@
 #include "converters/RomanNumerals.h"
 
+#include "common/NumberText.h"
+
 namespace tz::roman {
 namespace {
 
@@ -148,5 +150,24 @@ QChar filterKey(Direction direction, QChar typed)
 }
 
 int maxInputLength(Direction direction) { return direction == Direction::DecimalToRoman ? 4 : 16; }
+
+Conversion convert(Direction direction, const QString& text)
+{
+    if (direction == Direction::RomanToDecimal) {
+        const Validation v = ValidateRomanNumeral(text);
+        if (!v.ok) return {{}, {}, Message{v.message, QStringLiteral("Invalid Roman Numeral String"), Icon::Exclamation}};
+        return {ConvertRomanToDecimal(text), {}, {}};
+    }
+    Conversion c;
+    const double value = leadingNumber(text);
+    if (value < 1) c.warning = Message{QStringLiteral("Type a number to be converted!"), QStringLiteral("ERROR"), Icon::Exclamation};
+    if (value > 3999) {
+        c.refusal = Message{QStringLiteral("Number out of range. Please enter a number between 1 and 3999."),
+                            QStringLiteral("Number Out of Range"), Icon::Exclamation};
+        return c;
+    }
+    c.output = ConvertDecimalToRoman(text);
+    return c;
+}
 
 } // namespace tz::roman

@@ -2,6 +2,9 @@
 // Roman numerals: both conversions, the fixed list of spelling rules, and the key
 // filter of the input box.
 #include <QString>
+#include <optional>
+
+#include "common/Message.h"
 
 namespace tz::roman {
 
@@ -26,5 +29,14 @@ bool OccursAfter(const QString& text, const QString& earlier, const QString& lat
 QChar filterKey(Direction direction, QChar typed);
 
 int maxInputLength(Direction direction);
+
+// What the Convert button does with the input box's text: a result, a warning shown
+// first (the conversion still goes on), or a refusal in place of the result.
+struct Conversion {
+    QString output;
+    std::optional<Message> warning;
+    std::optional<Message> refusal;
+};
+Conversion convert(Direction direction, const QString& text);
 
 } // namespace tz::roman

@@ -13,8 +13,6 @@ using Parts = std::array<int, 3>;
 
 Parts parts(QRgb c) { return {qRed(c), qGreen(c), qBlue(c)}; }
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
-
 Parts larger(const Parts& a, const Parts& b)
 {
     return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::max(a[2], b[2])};
@@ -35,7 +33,7 @@ void stretch(std::vector<QRgb>& scale, int first, int last, int firstStep, int d
         const int step = firstStep + (level - first);
         int p[3];
         for (int k = 0; k < 3; ++k)
-            p[k] = std::clamp(roundHalfEven(from[k] + double((to[k] - from[k]) * step) / divisor), 0, 255);
+            p[k] = std::clamp(tz::roundHalfEven(from[k] + double((to[k] - from[k]) * step) / divisor).value_or(0), 0, 255);
         scale[level - 1] = qRgb(p[0], p[1], p[2]);
     }
 }
@@ -43,7 +41,7 @@ void stretch(std::vector<QRgb>& scale, int first, int last, int firstStep, int d
 void linear(std::vector<QRgb>& scale, int levels, Parts c0, Parts c1, const Parts& c2, bool average)
 {
     if (average)
-        for (int k = 0; k < 3; ++k) c1[k] = roundHalfEven((c0[k] + c2[k]) / 2.0);
+        for (int k = 0; k < 3; ++k) c1[k] = tz::roundHalfEven((c0[k] + c2[k]) / 2.0).value_or(0);
     const int h = levels / 2;
     stretch(scale, 1, h, 0, h + 1, c0, c1);
     stretch(scale, h + 1, levels, 1, levels - h + 1, c1, c2);

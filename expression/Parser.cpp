@@ -1,6 +1,7 @@
 #include "Parser.h"
 
 #include "Tokens.h"
+#include "common/NumberText.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ Variant numberValue(const QString& text)
     }
     if (!literal.complete) raise("Type mismatch");
     const auto v = numberFromText(literal.number);
-    const auto whole = v ? roundToLong(*v) : std::nullopt;
+    const auto whole = v ? tz::roundHalfEven(*v) : std::nullopt;
     if (!whole) raise("Overflow");
     return Variant::longValue(*whole);
 }

@@ -1,6 +1,7 @@
 #include "PlotGrid.h"
 
 #include "Numeric.h"
+#include "common/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ int levelOf(double z, double zmin, double zmax, int levels, int previous)
 {
     int level = previous;
     if (zmax != zmin) {
-        if (const auto r = roundToLong((z - zmin) / (zmax - zmin) * levels)) level = *r;
+        if (const auto r = tz::roundHalfEven((z - zmin) / (zmax - zmin) * levels)) level = *r;
     }
     return std::clamp(level, 1, levels);
 }

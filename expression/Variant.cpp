@@ -1,5 +1,7 @@
 #include "Variant.h"
 
+#include "common/NumberText.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -61,18 +63,11 @@ std::optional<double> toNumber(const Variant& v)
     return v.num;
 }
 
-std::optional<int32_t> roundToLong(double v)
-{
-    const double r = std::nearbyint(v); // the default rounding mode rounds halves to even
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
-    return int32_t(r);
-}
-
 std::optional<int32_t> toLong(const Variant& v)
 {
     const auto n = toNumber(v);
     if (!n) return std::nullopt;
-    return roundToLong(*n);
+    return tz::roundHalfEven(*n);
 }
 
 QString doubleText(double v)

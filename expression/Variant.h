@@ -45,7 +45,6 @@ std::optional<double> toNumber(const Variant& v);
 
 // Whole 32-bit value, rounded half to even; nothing when out of range or not a number.
 std::optional<int32_t> toLong(const Variant& v);
-std::optional<int32_t> roundToLong(double v);
 
 // Text form: "" for empty, "True"/"False", 15 significant digits for doubles.
 QString textOf(const Variant& v);

@@ -1,6 +1,6 @@
 // The main program: the splash, then the main page, until "EXIT" or its close box.
 #include <QApplication>
-#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 #include "common/Forms.h"
@@ -14,6 +14,19 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+class FirstPaintMark : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (widget && widget->window()->objectName() == QLatin1String("Login")) {
+            std::printf("main page shown\n");
+            std::fflush(stdout);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -27,12 +40,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tz::randomize();
     tz::Forms::show(QStringLiteral("frmSplash"));
-    if (qEnvironmentVariableIsSet("TZ_MARK_MAIN_PAGE")) {
-        // For the start-up benchmark: one line once the main page has been shown.
-        QTimer::singleShot(0, [] {
-            std::printf("main page shown\n");
-            std::fflush(stdout);
-        });
-    }
+    // For the start-up benchmark: one line once the main page has first been painted.
+    FirstPaintMark mark;
+    if (qEnvironmentVariableIsSet("TZ_MARK_MAIN_PAGE")) app.installEventFilter(&mark);
     return tz::Forms::hasEnded() ? 0 : app.exec();
 }

@@ -36,8 +36,15 @@ struct Display {
     }
     ~Display()
     {
-        server.kill();
-        server.waitForFinished();
+        if (server.state() == QProcess::NotRunning) return;
+        // Asked to stop, the server removes its own lock and socket; a kill would leave them.
+        server.terminate();
+        if (!server.waitForFinished(3000)) {
+            server.kill();
+            server.waitForFinished();
+            QFile::remove("/tmp/.X97-lock");
+            QFile::remove("/tmp/.X11-unix/X97");
+        }
     }
 };
 

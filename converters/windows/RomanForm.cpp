@@ -78,27 +78,15 @@ void RomanForm::setDirection(Direction direction)
 
 void RomanForm::convert()
 {
-    const QString text = input_->text();
-    if (direction_ == Direction::RomanToDecimal) {
-        const roman::Validation v = roman::ValidateRomanNumeral(text);
-        if (!v.ok) return refuse(v.message, QStringLiteral("Invalid Roman Numeral String"));
-        output_->setText(roman::ConvertRomanToDecimal(text));
+    const roman::Conversion c = roman::convert(direction_, input_->text());
+    if (c.warning) tell(*c.warning);
+    if (c.refusal) {
+        tell(*c.refusal);
+        input_->setFocus(Qt::OtherFocusReason);
+        input_->selectAll();
         return;
     }
-    const double value = leadingNumber(text);
-    if (value < 1)
-        msgBox(QStringLiteral("Type a number to be converted!"), Buttons::OK, Icon::Exclamation, QStringLiteral("ERROR"));
-    if (value > 3999)
-        return refuse(QStringLiteral("Number out of range. Please enter a number between 1 and 3999."),
-                      QStringLiteral("Number Out of Range"));
-    output_->setText(roman::ConvertDecimalToRoman(text));
-}
-
-void RomanForm::refuse(const QString& message, const QString& title)
-{
-    msgBox(message, Buttons::OK, Icon::Exclamation, title);
-    input_->setFocus(Qt::OtherFocusReason);
-    input_->selectAll();
+    output_->setText(c.output);
 }
 
 void RomanForm::clearInputAndOutput()

@@ -20,7 +20,6 @@ public:
 private:
     void setDirection(roman::Direction direction);
     void convert();
-    void refuse(const QString& message, const QString& title);
     void clearInputAndOutput();
 
     GreetingHeader* greeting_ = nullptr;

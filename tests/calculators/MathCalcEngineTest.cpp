@@ -149,7 +149,7 @@ TEST(MathCalcEngine, DegreesRoundedToThreeDecimals)
         {"3 0 Sin", "0.5"}, {"6 0 Cos", "0.5"}, {"4 5 Tan", "1"}, {"9 0 Sin", "1"}, {"6 0 Sec", "2"},
         {"3 0 Cosec", "2"}, {"4 5 Cot", "1"}, {"'-30 Sin", "-0.5"}, {"1 Sin", "0.017"},
         {"9 0 Tan", "Infinity"}, {"9 0 Sec", "Infinity"}, {"0 Cosec", "Infinity"}, {"0 Cot", "Infinity"},
-        {"9 0 . 0 Tan", tz::generalNumber(std::nearbyint(std::tan(90.0 * 4 * std::atan(1.0) / 180) * 1000) / 1000)},
+        {"9 0 . 0 Tan", "1.63312393531954E+16"},
         {"Cosec", "Infinity"}, {"Cot", "Infinity"},    // empty display: the same pole as "0"
         {"0 Tan", "0"}, {"0 Sec", "1"}, {"Sin", "0"},
         {"'1e999 Sin", "1e999", kTooLarge},
@@ -171,9 +171,9 @@ TEST(MathCalcEngine, VeryLongDisplaysStayQuick)
 {
     Engine engine;
     const QString nines(10000, u'9');
-    for (Key key : {Key::Square, Key::SquareRoot, Key::CubeRoot, Key::Factorial, Key::Log, Key::Sin, Key::Plus}) {
-        const Outcome o = engine.press(key, nines);
-        EXPECT_TRUE(o.message.has_value() || key == Key::Plus) << static_cast<int>(key);
-    }
+    for (Key key : {Key::Square, Key::SquareRoot, Key::CubeRoot, Key::Factorial, Key::Log, Key::Sin})
+        EXPECT_TRUE(engine.press(key, nines).message.has_value()) << static_cast<int>(key);
+    // "+" only keeps the operand; the sum is refused when it is made.
+    EXPECT_FALSE(engine.press(Key::Plus, nines).message.has_value());
     EXPECT_EQ(engine.press(Key::Equals, "1").message->text, "Cannot calculate a number this large");
 }

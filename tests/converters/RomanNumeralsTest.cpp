@@ -104,3 +104,30 @@ TEST(RomanNumerals, KeyFilter)
     EXPECT_EQ(maxInputLength(Direction::DecimalToRoman), 4);
     EXPECT_EQ(maxInputLength(Direction::RomanToDecimal), 16);
 }
+
+TEST(RomanConvert, WarningsAndRefusalsComeFromTheRules)
+{
+    using tz::roman::Direction;
+    struct Row {
+        Direction direction;
+        const char* input;
+        const char* output;
+        const char* warningTitle;   // "" for none
+        const char* refusalTitle;
+    };
+    const Row rows[] = {
+        {Direction::DecimalToRoman, "1987", "MCMLXXXVII", "", ""},
+        {Direction::DecimalToRoman, "3999", "MMMCMXCIX", "", ""},
+        {Direction::DecimalToRoman, "4000", "", "", "Number Out of Range"},
+        {Direction::DecimalToRoman, "", "", "ERROR", ""},
+        {Direction::RomanToDecimal, "XIV", "14", "", ""},
+        {Direction::RomanToDecimal, "IIII", "", "", "Invalid Roman Numeral String"},
+    };
+    for (const Row& r : rows) {
+        const tz::roman::Conversion c = tz::roman::convert(r.direction, r.input);
+        EXPECT_EQ(c.output, r.output) << r.input;
+        EXPECT_EQ(c.warning ? c.warning->title : QString(), r.warningTitle) << r.input;
+        EXPECT_EQ(c.refusal ? c.refusal->title : QString(), r.refusalTitle) << r.input;
+        if (c.refusal) EXPECT_EQ(c.refusal->icon, tz::Icon::Exclamation) << r.input;
+    }
+}

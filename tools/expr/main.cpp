@@ -26,9 +26,10 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: tz-expr EXPRESSION [VALUE ...]\n"
+                             "  exits 0 with a value, 1 on an error, 2 on a raised failure, 64 on bad usage;\n"
                              "  VALUEs go to the variables in the order of their upper-cased names;\n"
                              "  a whole number is a long, another number a double, \"\" empty, else text.\n");
-        return 1;
+        return 64;
     }
     expr::CExpression expression;
     QString raised;
@@ -50,5 +51,5 @@ int main(int argc, char** argv)
     }
     print("Value", expr::textOf(value));
     print("Kind", QString::fromLatin1(expr::kindName(value.kind)));
-    return 0;
+    return expression.ErrorCode() == 0 ? 0 : 1;
 }

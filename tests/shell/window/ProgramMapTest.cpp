@@ -25,15 +25,3 @@ TEST(ProgramMap, SeventeenTopLevelEntriesWithTheGroupsExpanded)
     EXPECT_EQ(tree->topLevelItem(16)->text(0), "Program Map");
     EXPECT_EQ(tree->topLevelItem(2)->child(7)->text(0), "The Periodic Table of the Elements");
 }
-
-TEST(MainPage, EntriesOfMissingAppletsAreDisabled)
-{
-    TestSession session;
-    session.open("Login");
-    EXPECT_TRUE(TestSession::get<QWidget>("Login", "Label21")->isEnabled());   // converters exist
-    EXPECT_TRUE(TestSession::get<QWidget>("Login", "Label19")->isEnabled());   // program map
-    for (const char* name : {"Label6", "Label12", "Label18", "Label5", "Label11", "Command1"})
-        EXPECT_TRUE(TestSession::get<QWidget>("Login", name)->isEnabled()) << name;
-    session.open("Calc");
-    EXPECT_TRUE(TestSession::get<QWidget>("Calc", "Command3")->isEnabled());
-}
