@@ -4,6 +4,10 @@
 
 #include "Launcher.h"
 
+#include <QProcess>
+
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace kx {
@@ -393,6 +397,61 @@ TEST_F(Install, RegistryIniAndOtherItems)
     ASSERT_NE(ran, services.calls.end());
     EXPECT_TRUE(ran->wait);
     EXPECT_EQ(ran->folder, q(installDir() / "bin"));
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A disk that fills up while the second payload is copied out of the package.
+TEST_F(Install, FullDiskEndsTheSetupWithTheRecordsOfWhatWasWritten)
+{
+    const fs::path setup = build(scriptWith("FilesCount=2", kTwoFiles), kTwoPayloads);
+    PackageReader reader(setup);
+    ASSERT_TRUE(reader.open(dir / "tmp"));
+    const SetupScript script = SetupScript::load(q(reader.workFolder() / "kxsetup.ini"));
+    const LanguageFile english = LanguageFile::load(q(reader.workFolder() / "English.lng"));
+    const SetupPlaceholders placeholders(folders(), script.settings(), q(dir.path()));
+    Installation installation({script, english, placeholders, reader, registry, services, host});
+    int calls = 0;
+    installation.setExtractor([&](uint64_t size, const fs::path& to, const PackageReader::Progress& progress) {
+        if (++calls == 1) return reader.extractPayload(size, to, progress);
+        reader.skipPayload(size);
+        return PayloadStatus::CopyFailed;
+    });
+    WizardEntries entries{q(installDir()), "Demo App", {}, {}, {}};
+    EXPECT_EQ(installation.run(entries, {}), InstallOutcome::Ended);
+    const fs::path copy = reader.workFolder() / "file.cab";
+    reader.cleanUp();
+    ASSERT_EQ(host.told.size(), 1u);
+    EXPECT_EQ(host.told[0].text, "Error creating file:\r\n" + q(copy) + "\r\n\r\nAccess is denied.");
+    EXPECT_EQ(records("Files"), QStringList({q(installDir() / "bin/first.txt"), q(installDir() / "Uninstall.ini")}));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+}
+
+TEST(SystemServices, ProgramsAreFoundAndEnded)
+{
+    SystemServices services;
+    QProcess sleeper;
+    sleeper.start("/bin/sleep", {"30"});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const QList<qint64> found = services.runningInstances("/bin/sleep");
+    EXPECT_TRUE(found.contains(sleeper.processId()));
+    EXPECT_TRUE(services.terminate(sleeper.processId()));
+    EXPECT_TRUE(sleeper.waitForFinished(5000));
+    EXPECT_TRUE(services.runningInstances("/no/such/program").isEmpty());
+
+    // Waiting for a program returns after its end; free space is read from the nearest
+    // existing folder.
+    test::ScratchDir dir;
+    const QString marker = QString::fromStdString((dir / "done").string());
+    EXPECT_TRUE(services.start("/bin/sh", "-c \"sleep 0.2; touch '" + marker + "'\"", {}, WindowMode::Hidden, true));
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    EXPECT_GT(services.freeSpace(QString::fromStdString((dir / "not/yet/made").string())), 0u);
+    // The superuser counts as an administrator whatever its groups.
+    if (::geteuid() == 0) EXPECT_TRUE(services.administrator());
 }
 
 }  // namespace
