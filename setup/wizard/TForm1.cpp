@@ -454,12 +454,13 @@ void TForm1::showPage(int n, bool forward)
             box->setChecked(checked);
         }
         // Boxes that are shown stack below the text, above the restart group.
-        int top = st.restartComputer ? 140 : 200;
+        int top = st.restartComputer ? 130 : 200;
         for (const auto& [box, visible, checked] : boxes)
             if (visible) {
                 box->move(176, top);
                 top += 24;
             }
+        RadioGroup1->move(176, std::max(top + 6, 200));
         if (!st.dialogFinish) {
             next();
             return;
