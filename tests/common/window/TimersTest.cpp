@@ -35,6 +35,7 @@ std::vector<TimerRow> timerTable()
         {"LoanCalc", "Timer1", 1},
         {"scientific1", "Timer1", 1},
         {"Quiz", "Timer1", 1},
+        {"frmImage", "Timer1", 1000},
     };
     for (int n = 1; n <= 30; ++n) {
         rows.push_back({QStringLiteral("Quiz%1").arg(n), "Timer1", kQuizLimits[n - 1] * 1000});

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -133,6 +134,27 @@ TEST_F(ExplorerTest, SelectionFillsBothPathControlsAndDoubleClickOpensIt)
     EXPECT_EQ(session.shell.opened, QStringList({folder.path() + "/a.txt"}));
     openFolder(folder.path("sub"));
     EXPECT_EQ(text("lblShow1"), "");   // a folder change empties it
+}
+
+TEST_F(ExplorerTest, SortingChecksTheChosenOrderAndTheFolderListGivesItsHint)
+{
+    struct Case {
+        const char* action;
+        QStringList order;
+        bool az, za;
+    } cases[] = {
+        {"mnuOrderZA", {"c.jpg", "b.TXT", "a.txt"}, false, true},
+        {"mnuOrderAZ", {"a.txt", "b.TXT", "c.jpg"}, true, false},
+    };
+    for (const Case& c : cases) {
+        menu(c.action);
+        EXPECT_EQ(items(), c.order) << c.action;
+        EXPECT_EQ(TestSession::get<QAction>(W, "mnuOrderAZ")->isChecked(), c.az);
+        EXPECT_EQ(TestSession::get<QAction>(W, "mnuOrderZA")->isChecked(), c.za);
+    }
+    auto* status = TestSession::get<QStatusBar>(W, "fStatB");
+    emit dirList()->mouseMoved();
+    EXPECT_EQ(status->currentMessage(), "Browse folders");
 }
 
 TEST_F(ExplorerTest, RenameRefusesASeparatorAsksAgainAndLeavesTheListAlone)
