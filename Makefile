@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test test-elsewhere gallery bench sanitize fuzz clean
+.PHONY: deps configure build run test test-elsewhere gallery setup bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,10 @@ test-elsewhere: build
 gallery: build
 	@$(BUILD)/tz-gallery $(BUILD)/gallery
 	@QT_SCALE_FACTOR=2 $(BUILD)/tz-gallery $(BUILD)/gallery/hidpi
+
+# The suite's own setup program, with the main program and the uninstaller inside.
+setup: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target setup-package
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks
