@@ -90,6 +90,14 @@ public:
         if (content != kTrap || fs::is_symlink(trap)) escaped(trap);
     }
 
+    // Leaves the sandbox first, so that the fuzzer can still save the input.
+    [[noreturn]] void fail(const char* what)
+    {
+        leave();
+        std::fprintf(stderr, "%s\n", what);
+        std::abort();
+    }
+
 private:
     static constexpr const char* kTrap = "outside the destination";
 
@@ -98,9 +106,7 @@ private:
 
     [[noreturn]] void escaped(const std::filesystem::path& p)
     {
-        leave();  // so that the fuzzer can still save the input
-        std::fprintf(stderr, "written outside the destination: %s\n", p.c_str());
-        std::abort();
+        fail(("written outside the destination: " + p.string()).c_str());
     }
 
     void enter()

@@ -24,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (const auto entry = script.fileEntry(i)) reader.extractPayload(entry->cabinetSize, root / "dest");
         }
     }
-    if (!std::filesystem::is_empty(root / "tmp")) {
-        std::fprintf(stderr, "temporary folder left behind\n");
-        std::abort();
-    }
+    if (!std::filesystem::is_empty(root / "tmp")) sandbox.fail("temporary folder left behind");
     std::filesystem::remove(root / "tmp");
     sandbox.expectOnlyBelow(root / "dest", setup);
     return 0;
