@@ -1,6 +1,11 @@
 #include "common/Controls.h"
 
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyleOptionFocusRect>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -32,6 +37,76 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (isEnabled()) emit doubleClicked();
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (opens && event->modifiers() == Qt::NoModifier && focusPolicy() != Qt::NoFocus) {
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Some styles draw no ring at all for a label: a dotted frame keeps the focus visible.
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void makeKeyboardLink(ClickLabel* label) { label->setFocusPolicy(Qt::StrongFocus); }
+
+void dropReadOnlyFromTabChain(QWidget* root)
+{
+    for (QLineEdit* box : root->findChildren<QLineEdit*>())
+        if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
+    for (QPlainTextEdit* box : root->findChildren<QPlainTextEdit*>())
+        if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
+    for (QTextEdit* box : root->findChildren<QTextEdit*>())
+        if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
+}
+
+void tabInVisualOrder(QList<QWidget*> widgets)
+{
+    const auto place = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); };
+    std::stable_sort(widgets.begin(), widgets.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (int i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void shrinkToFit(QLabel* label, int width)
+{
+    if (width <= 0) width = label->width() - 2 * label->margin() - 2 * label->frameWidth();
+    QFont font = label->font();
+    while (font.pointSizeF() > 8 && (QFontMetrics(font).horizontalAdvance(label->text()) > width ||
+                                     QFontMetrics(font).height() > label->height()))
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+void shrinkToFit(QPushButton* button)
+{
+    // The face loses the frame and a little padding on each side in the usual styles.
+    const int width = button->width() - 8;
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    QFont font = button->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    button->setFont(font);
 }
 
 QString arrayName(const QString& name, int index)

@@ -25,10 +25,29 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A label made reachable by Tab opens with Enter or Space and shows a focus ring.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
 };
+
+// Puts a clickable label in the tab chain, as a link the keyboard can open.
+void makeKeyboardLink(ClickLabel* label);
+
+// Read-only boxes below this widget keep mouse selection but leave the tab chain.
+void dropReadOnlyFromTabChain(QWidget* root);
+
+// Chains the tab order of these widgets top to bottom, then left to right, by their
+// place in their window.
+void tabInVisualOrder(QList<QWidget*> widgets);
+
+// Shrinks the label's font (not below 8 points) until its text fits on one line within
+// `width` pixels (the label's own width when 0): for stand-in fonts wider than the design's.
+void shrinkToFit(QLabel* label, int width = 0);
+// The same for a button's caption within the button's face.
+void shrinkToFit(QPushButton* button);
 
 QString arrayName(const QString& name, int index);
 

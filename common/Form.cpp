@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "common/Units.h"
 
@@ -79,6 +80,20 @@ void Form::closeEvent(QCloseEvent* event)
     if (Forms::find(formName()) == this) Forms::unload(formName());
 }
 
+void Form::showEvent(QShowEvent* event)
+{
+    // With no taskbar, an applet buried under the maximised main page seems gone: keep
+    // every other window transient for the main page, so it stays above it.
+    const QString mainPage = QStringLiteral("Login");
+    QWidget* main = formName() == mainPage ? nullptr : Forms::find(mainPage);
+    if (main && main != this && !isModal()) {
+        main->winId();
+        winId();
+        if (windowHandle() && main->windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+    }
+    QWidget::showEvent(event);
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -90,9 +105,15 @@ void Form::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled()) {
-        cancelButton_->click();
-        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+            cancelButton_->click();
+            return;
+        }
+        if (escapeAction_) {
+            escapeAction_();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <QAbstractButton>
+#include <functional>
 class QKeyEvent;
 
 namespace tz {
@@ -41,6 +42,8 @@ public:
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // Escape clicks this one.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    // Escape runs this, for a window whose way back is not a button.
+    void setEscapeAction(std::function<void()> action) { escapeAction_ = std::move(action); }
     // Keys reach previewKey() before the focused control.
     void setKeyPreview(bool on);
 
@@ -57,12 +60,14 @@ protected:
     virtual bool previewKey(QKeyEvent* event);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
+    std::function<void()> escapeAction_;
     bool maximized_ = false;
     bool keyPreview_ = false;
     const QEvent* lastPreviewed_ = nullptr;

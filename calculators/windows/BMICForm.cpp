@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/windows/BmiChart.h"
 #include "common/Controls.h"
+#include "common/DrawnIcons.h"
 #include "common/Dialogs.h"
 #include "common/Units.h"
 
@@ -66,11 +68,13 @@ BMICForm::BMICForm()
             [=, this] { showResult(bmi::heightInMetres(feet->text(), inches->text()), metres); });
     connect(addKey(this, "Command4", "Calculate Weight", QRect(11760, 6960, 3120, 600)), &QPushButton::clicked, this,
             [=, this] { showResult(bmi::weightInKilograms(pounds->text(), ounces->text()), kilograms); });
-    connect(addKey(this, "Command3", "EXIT", QRect(480, 8400, 2400, 600)), &QPushButton::clicked, this, &Form::goBack);
+    QPushButton* exit = addKey(this, "Command3", "EXIT", QRect(480, 8400, 2400, 600));
+    connect(exit, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(exit);
+    dropReadOnlyFromTabChain(this);
 
-    // The picture: a plain band in the design's place.
-    QLabel* picture = addLabel(this, QStringLiteral("Image1"), QString(), QRect(7920, 360, 6840, 3600));
-    setFillColor(picture, vbColor(0x00FFE0C0));
+    auto* picture = new DrawnPicture(this, QStringLiteral("Image1"), paintBmiChart);
+    picture->setGeometry(twipRect(7920, 360, 6840, 3600));
 }
 
 QLineEdit* BMICForm::addBox(const char* name, const QRect& place, bool result)

@@ -50,7 +50,9 @@ LoanCalcForm::LoanCalcForm()
     QPushButton* exit = addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(480, 6600, 2400, 600));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(exit);
     buildWorkingCalculator();
+    dropReadOnlyFromTabChain(this);
 }
 
 void LoanCalcForm::buildWorkingCalculator()

@@ -66,8 +66,11 @@ void MathKeypad::act(const std::variant<int, Key>& action)
                                     : engine_.press(std::get<Key>(action), display);
     if (o.message)
         msgBox(o.message->text, Buttons::OK, Icon::None, o.message->title);
-    else
+    else {
+        // The 25-character limit is for typing only: a key's result is shown whole.
+        display_->setMaxLength(std::max<int>(25, o.display.size()));
         display_->setText(o.display);
+    }
 }
 
 GreetingHeader* addWideGreeting(Form* form)
@@ -113,6 +116,9 @@ MathCalcForm::MathCalcForm()
     display_->setAlignment(Qt::AlignRight);
     display_->setCursor(Qt::IBeamCursor);
     display_->setMaxLength(25);
+    connect(display_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        display_->setMaxLength(std::max<int>(25, std::min<int>(text.size(), display_->maxLength())));
+    });
 
     keypad_ = new MathKeypad(this, display_, Forms::state<mathcalc::Engine>(QStringLiteral("MathCalc")),
                              {4200, 2640, 1275, 660, 1420, 780});
@@ -147,6 +153,7 @@ MathCalcForm::MathCalcForm()
     QPushButton* exit = addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(4200, 8280, 6955, 660));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &MathCalcForm::back);
+    setCancelButton(exit);
 }
 
 void MathCalcForm::load() { greeting_->load(); }

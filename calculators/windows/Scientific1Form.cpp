@@ -151,6 +151,7 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     exit->setFont(makeFont({"MS Sans Serif", 13.5, true}));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(exit);
     // Typed keys reach the calculator before its buttons.
     setKeyPreview(true);
 }
@@ -183,6 +184,7 @@ void Scientific1Form::buildKeys()
         QPushButton* key = addButton(frame, name, QString::fromUtf8(k.caption), {});
         key->setGeometry(gridRect(k.row, k.column, 1, k.span, 0));
         key->setFont(keyFont);
+        shrinkToFit(key);
         connect(key, &QPushButton::clicked, this, [this, array, index = k.index] { press(array, index); });
     }
 }

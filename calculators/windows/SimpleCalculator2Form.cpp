@@ -63,6 +63,7 @@ SimpleCalculator2Form::SimpleCalculator2Form()
     QPushButton* back = addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(120, 3105, 2880, 360));
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(back);
 }
 
 void SimpleCalculator2Form::load() { readout_->setText(engine_.display()); }

@@ -69,8 +69,11 @@ NumbersForm::NumbersForm()
     result_->setFont(makeFont({"MS Sans Serif", 18, true}));
     setFillColor(result_, QColor(255, 224, 192));
 
-    connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(6960, 4800, 1800, 600)),
-            &QPushButton::clicked, this, &Form::goBack);
+    QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(6960, 4800, 1800, 600));
+    connect(back, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(back);
+    dropReadOnlyFromTabChain(this);
+    input_->setFocus(Qt::OtherFocusReason);
 }
 
 void NumbersForm::load() { currentBase_ = 10; }

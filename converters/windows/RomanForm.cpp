@@ -58,8 +58,11 @@ RomanForm::RomanForm()
     connect(convertButton, &QPushButton::clicked, this, &RomanForm::convert);
     connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("&Reset"), QRect(2880, 4320, 2400, 600)),
             &QPushButton::clicked, this, &RomanForm::clearInputAndOutput);
-    connect(addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QRect(7620, 4320, 2400, 600)),
-            &QPushButton::clicked, this, &Form::goBack);
+    QPushButton* exit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QRect(7620, 4320, 2400, 600));
+    connect(exit, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(exit);
+    // Digits typed right after opening go to the number, not to an option button.
+    input_->setFocus(Qt::OtherFocusReason);
 }
 
 void RomanForm::load() { greeting_->load(); }

@@ -1,5 +1,6 @@
 #include "converters/windows/TempForm.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ TempForm::TempForm()
     setDialogFrame();
     setFixedTwipSize(9195, 10140);
 
+    QPushButton* converts[3] = {};
     for (int f = 0; f < 3; ++f) {
         const TempFrame& spec = kFrames[f];
         auto* frame = new QGroupBox(QString::fromLatin1(spec.caption), this);
@@ -75,14 +77,24 @@ TempForm::TempForm()
         QPushButton* convert = addButton(frame, arrayName(QStringLiteral("cmdConvert"), f), QStringLiteral("Convert"),
                                          QRect(6720, 360, 1680, 540));
         convert->setCursor(Qt::PointingHandCursor);
+        converts[f] = convert;
         connect(convert, &QPushButton::clicked, this, [this, f] { this->convert(f); });
         connect(addButton(frame, arrayName(QStringLiteral("cmdClear"), f), QStringLiteral("Clear"),
                           QRect(6720, 1080, 1680, 540)),
                 &QPushButton::clicked, this, [this, f] { clear(f); });
-        connect(addButton(frame, arrayName(QStringLiteral("cmdExit"), f), QStringLiteral("&Exit"),
-                          QRect(6720, 1800, 1680, 540)),
-                &QPushButton::clicked, this, &Form::goBack);
+        QPushButton* exit = addButton(frame, arrayName(QStringLiteral("cmdExit"), f), QStringLiteral("&Exit"),
+                                      QRect(6720, 1800, 1680, 540));
+        connect(exit, &QPushButton::clicked, this, &Form::goBack);
+        if (f == 0) setCancelButton(exit);
     }
+    // Enter converts in the frame being typed in.
+    setDefaultButton(converts[0]);
+    connect(qApp, &QApplication::focusChanged, this, [this, converts](QWidget*, QWidget* now) {
+        for (QPushButton* convert : converts)
+            if (now && convert->parentWidget()->isAncestorOf(now)) setDefaultButton(convert);
+    });
+    dropReadOnlyFromTabChain(this);
+    box(this, kFrames[0].boxes[0])->setFocus(Qt::OtherFocusReason);
 }
 
 void TempForm::convert(int frame)

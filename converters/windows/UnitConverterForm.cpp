@@ -60,9 +60,12 @@ UnitConverterForm::UnitConverterForm(const UnitWindow& window) : options_(window
     connect(convertButton, &QPushButton::clicked, this, &UnitConverterForm::convert);
     connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("&Reset"), QRect(2880, buttonsTop, 2400, 600)),
             &QPushButton::clicked, this, &UnitConverterForm::clearInputAndOutput);
-    connect(addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
-                      QRect(window.width - 2760, buttonsTop, 2400, 600)),
-            &QPushButton::clicked, this, &Form::goBack);
+    QPushButton* exit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
+                                  QRect(window.width - 2760, buttonsTop, 2400, 600));
+    connect(exit, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(exit);
+    // Digits typed right after opening go to the number, not to an option button.
+    input_->setFocus(Qt::OtherFocusReason);
 }
 
 void UnitConverterForm::load() { greeting_->load(); }

@@ -70,7 +70,7 @@ MathGridForm::MathGridForm()
 void MathGridForm::buildColourControls()
 {
     addHeading(this, "Label9", "Colours:", QRect(120, 120, 1200, 285));
-    tz::addLabel(this, QStringLiteral("Label3"), QStringLiteral("Colour Schemes:"), QRect(120, 510, 1440, 285));
+    tz::shrinkToFit(tz::addLabel(this, QStringLiteral("Label3"), QStringLiteral("Colour Schemes:"), QRect(120, 510, 1440, 285)));
     schemes_ = addList(this, "CmbColorSchemes", twipRect(1560, 480, 2460, 315));
     tz::addLabel(this, tz::arrayName(QStringLiteral("Label2"), 1), QStringLiteral("Colour Mixing:"),
                  QRect(120, 930, 1440, 285));
@@ -116,8 +116,8 @@ void MathGridForm::buildFeatureControls()
                  QStringLiteral("Enter an equation that is a function of x and y, or choose a pre-defined equation"),
                  QRect(4200, 480, 5640, 480))
         ->setWordWrap(true);
-    tz::addLabel(this, QStringLiteral("Label5"), QStringLiteral("Pre-defined Equations:"),
-                 QRect(4200, 1110, 2000, 285));
+    tz::shrinkToFit(tz::addLabel(this, QStringLiteral("Label5"), QStringLiteral("Pre-defined Equations:"),
+                                 QRect(4200, 1110, 2000, 285)));
     equations_ = addList(this, "CmbEquations", twipRect(6240, 1080, 3600, 315));
     tz::addLabel(this, tz::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("f(x,y) = "),
                  QRect(4200, 1530, 900, 285));
@@ -139,8 +139,9 @@ void MathGridForm::buildFeatureControls()
     logScale_->setObjectName(QStringLiteral("Chklogged"));
     logScale_->setGeometry(twipRect(6360, 3660, 1500, 345));
     zInfo_ = tz::addLabel(this, QStringLiteral("LblZinfo"), QString(), QRect(4200, 4200, 3600, 600));
-    connect(tz::addButton(this, QStringLiteral("Command2"), QStringLiteral("Back"), QRect(4200, 5160, 1440, 495)),
-            &QPushButton::clicked, this, &Form::goBack);
+    QPushButton* back = tz::addButton(this, QStringLiteral("Command2"), QStringLiteral("Back"), QRect(4200, 5160, 1440, 495));
+    connect(back, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(back);
     connect(tz::addButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate"),
                           QRect(5880, 5160, 1440, 495)),
             &QPushButton::clicked, this, &MathGridForm::calculate);

@@ -80,6 +80,7 @@ About::About()
     visit->setAlignment(Qt::AlignCenter);
     setFillColor(visit, vbColor(0x00FFC0C0));
     connect(visit, &ClickLabel::clicked, this, [] { Forms::show(QStringLiteral("FormWeb")); });
+    makeKeyboardLink(visit);
 
     for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
         const InfoRow& row = kRows[i];
@@ -123,6 +124,9 @@ About::About()
         Forms::hide(formName());
         Forms::show(QStringLiteral("Login"));
     });
+    makeKeyboardLink(back);
+    setEscapeAction([back] { back->click(); });
+    dropReadOnlyFromTabChain(this);
 }
 
 void About::load() { findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(programFolder()); }

@@ -47,6 +47,9 @@ ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
         button->setEnabled(nav::available(b.action, QString::fromLatin1(b.target)));
         connect(button, &QPushButton::clicked, this, [this, &b] { press(b); });
         if (i == 0) setDefaultButton(button);
+        if (b.action == nav::Action::MainPage) setCancelButton(button);
+        if (!button->isEnabled())
+            button->setToolTip(QStringLiteral("Not available in this version yet."));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/Clock.h"
 #include "common/Controls.h"
+#include "common/DrawnIcons.h"
 #include "common/DateText.h"
 #include "common/Session.h"
 #include "common/Shapes.h"
@@ -32,14 +33,15 @@ struct LabelSpec {
 
 struct PictureSpec {
     const char* name;
-    QStyle::StandardPixmap icon;
+    DrawnIcon icon;
     int x, y;
+    const char* tip;   // for a picture with no caption of its own
 };
 
 // Where the captions stand (twips from the top-left of the design size 14055 x 10560).
 const LabelSpec kLabels[] = {
-    {"Label1", "Welcome to Talvane Zuvazeza", 1080, 120, Look::Banner},
-    {"Label3", "THE NEW YEAR 2009 (VERSION 1.0) SOFTWARE", 1080, 840, Look::Plain},
+    {"Label1", "Welcome to Talvane Zuvazeza", 240, 120, Look::Banner},
+    {"Label3", "THE NEW YEAR 2009 (VERSION 1.0) SOFTWARE", 240, 840, Look::Plain},
     {"Label16", "Calendar", 9600, 1440, Look::Group},
     {"Label15", "Weather", 12480, 1560, Look::Group},
     {"Label26", "Resources", 720, 2760, Look::Group},
@@ -62,26 +64,26 @@ const LabelSpec kLabels[] = {
 };
 
 const PictureSpec kPictures[] = {
-    {"Image6", QStyle::SP_DriveNetIcon, 360, 720},
-    {"Image5", QStyle::SP_DriveNetIcon, 8520, 720},
-    {"Image1", QStyle::SP_DriveNetIcon, 4560, 1320},
-    {"Image2", QStyle::SP_FileDialogDetailedView, 9000, 1440},
-    {"Image7", QStyle::SP_MessageBoxInformation, 11880, 1560},
-    {"Image14", QStyle::SP_ComputerIcon, 720, 3360},
-    {"Image8", QStyle::SP_ComputerIcon, 720, 4200},
-    {"Image13", QStyle::SP_DialogHelpButton, 720, 5040},
-    {"Image12", QStyle::SP_MessageBoxQuestion, 720, 5880},
-    {"Image11", QStyle::SP_MediaPlay, 720, 6720},
-    {"Image10", QStyle::SP_DialogSaveButton, 5400, 3360},
-    {"Image9", QStyle::SP_BrowserReload, 5400, 4200},
-    {"Image17", QStyle::SP_DirOpenIcon, 5400, 5040},
-    {"Image16", QStyle::SP_MediaVolume, 5400, 5880},
-    {"Image15", QStyle::SP_FileIcon, 5400, 6720},
-    {"Image3", QStyle::SP_FileDialogContentsView, 11520, 6720},
-    {"Image19", QStyle::SP_ComputerIcon, 480, 7800},
-    {"Image20", QStyle::SP_FileDialogListView, 5280, 7800},
-    {"Image21", QStyle::SP_MessageBoxInformation, 8040, 7800},
-    {"Image18", QStyle::SP_DriveNetIcon, 480, 8640},
+    {"Image6", DrawnIcon::TectonicPlates, 360, 720, "World's Major Tectonic Plates"},
+    {"Image5", DrawnIcon::TectonicPlates, 8520, 720, "World's Major Tectonic Plates"},
+    {"Image1", DrawnIcon::WorldMap, 4560, 1320, "World Map - Physical"},
+    {"Image2", DrawnIcon::Calendar, 9000, 1440, nullptr},
+    {"Image7", DrawnIcon::Weather, 11880, 1560, nullptr},
+    {"Image14", DrawnIcon::Calculator, 720, 3360, nullptr},
+    {"Image8", DrawnIcon::BodyMass, 720, 4200, nullptr},
+    {"Image13", DrawnIcon::Science, 720, 5040, nullptr},
+    {"Image12", DrawnIcon::Quiz, 720, 5880, nullptr},
+    {"Image11", DrawnIcon::Games, 720, 6720, nullptr},
+    {"Image10", DrawnIcon::Cryptogram, 5400, 3360, nullptr},
+    {"Image9", DrawnIcon::Converters, 5400, 4200, nullptr},
+    {"Image17", DrawnIcon::Explorer, 5400, 5040, nullptr},
+    {"Image16", DrawnIcon::Media, 5400, 5880, nullptr},
+    {"Image15", DrawnIcon::Pictures, 5400, 6720, nullptr},
+    {"Image3", DrawnIcon::Search, 11520, 6720, nullptr},
+    {"Image19", DrawnIcon::SystemInfo, 480, 7800, "System Information"},
+    {"Image20", DrawnIcon::ProgramMap, 5280, 7800, nullptr},
+    {"Image21", DrawnIcon::Licence, 8040, 7800, nullptr},
+    {"Image18", DrawnIcon::Websites, 480, 8640, nullptr},
 };
 
 constexpr int kPictureSide = 480;
@@ -108,6 +110,21 @@ void styleLabel(QLabel* label, Look look)
 }
 
 } // namespace
+
+// The second banner line runs between the banner's two pictures; a stand-in font
+// wider than the design's would otherwise put its end under the right one.
+void Login::placeBannerLine()
+{
+    auto* line = findChild<QLabel*>(QStringLiteral("Label3"));
+    const QWidget* left = findChild<QWidget*>(QStringLiteral("Image6"));
+    const QWidget* right = findChild<QWidget*>(QStringLiteral("Image5"));
+    const int gap = twips(120);
+    const int room = right->x() - left->geometry().right() - 2 * gap;
+    line->adjustSize();
+    shrinkToFit(line, room);
+    line->adjustSize();
+    line->move(left->geometry().right() + gap + (room - line->width()) / 2, line->y());
+}
 
 Login::Login()
 {
@@ -154,7 +171,7 @@ void Login::buildBanner()
     addLabel(this, QStringLiteral("Label4"), QString(), QRect(9000, 2280, 5000, 360));
     addLabel(this, QStringLiteral("Label25"), QStringLiteral("This program is running for :"), QRect(9000, 2760, 2880, 360));
     runningTime_ = addLabel(this, QStringLiteral("time_label"), QStringLiteral("0"), QRect(11940, 2760, 240, 360));
-    runningTime_->adjustSize();
+    fitRunningTime();
     QLabel* notice = addLabel(this, QStringLiteral("Label14"),
                               QStringLiteral("This software and its contents are the property of the Talvane "
                                              "Zuvazeza team. All rights reserved."),
@@ -174,12 +191,16 @@ void Login::buildEntries()
     for (const PictureSpec& spec : kPictures) {
         ClickLabel* picture = addClickLabel(this, QString::fromLatin1(spec.name), QString(),
                                             QRect(spec.x, spec.y, kPictureSide, kPictureSide));
-        picture->setPixmap(style()->standardIcon(spec.icon).pixmap(twips(kPictureSide)));
+        picture->setPixmap(drawnIcon(spec.icon, twips(kPictureSide), devicePixelRatioF()));
+        if (spec.tip) picture->setToolTip(QString::fromLatin1(spec.tip));
     }
+    placeBannerLine();
+    keepCaptionsApart();
     QPushButton* exit = addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(5400, 9360, 4215, 1095));
     exit->setFont(makeFont({"Book Antiqua", 14.25, true}));
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
+    QList<QWidget*> tabStops{userName_, exit};
     for (const nav::MainPageEntry& entry : nav::mainPageEntries()) {
         // A finished quiz keeps its entries off for the rest of the run.
         const bool locked = entry.action == nav::Action::QuizCheck && session().quizLocked;
@@ -191,7 +212,19 @@ void Login::buildEntries()
             if (auto* label = qobject_cast<ClickLabel*>(control)) connect(label, &ClickLabel::clicked, this, press);
             else if (auto* button = qobject_cast<QPushButton*>(control)) connect(button, &QPushButton::clicked, this, press);
         }
+        // One tab stop per entry: its caption, or its picture when it has none.
+        auto* stop = findChild<ClickLabel*>(entry.controls.first());
+        for (const QString& name : entry.controls)
+            if (auto* label = findChild<ClickLabel*>(name); label && !label->text().isEmpty()) stop = label;
+        if (stop) {
+            makeKeyboardLink(stop);
+            tabStops << stop;
+        }
+        if (!available)
+            for (const QString& name : entry.controls)
+                findChild<QWidget*>(name)->setToolTip(QStringLiteral("Not available in this version yet."));
     }
+    tabInVisualOrder(tabStops);
 }
 
 void Login::load()
@@ -217,7 +250,39 @@ void Login::countRunningTime()
 {
     runningTime_->setText(shell::nextRunningTime(runningTime_->text()));
     session().runningSeconds = runningTime_->text().toLongLong();
-    runningTime_->adjustSize();
+    fitRunningTime();
+}
+
+// The counter grows with its text but keeps its caption's height, so both share a baseline.
+void Login::fitRunningTime() { runningTime_->resize(runningTime_->sizeHint().width(), twips(360)); }
+
+// Captions set in a stand-in font can be wider than the design's: each shrinks until it
+// ends before the next control on its line, and the panel heading sits above the panel.
+void Login::keepCaptionsApart()
+{
+    const int gap = twips(60);
+    const QList<QWidget*> all = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (ClickLabel* label : findChildren<ClickLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty()) continue;
+        int limit = twips(14055);
+        for (const QWidget* other : all) {
+            if (other == label || other->x() <= label->x() || qobject_cast<const ShapeControl*>(other) ||
+                qobject_cast<const LineControl*>(other))
+                continue;
+            // A tall caption's empty descent may reach into the row below: on the same line
+            // means sharing at least half the smaller height.
+            const int shared = std::min(label->geometry().bottom(), other->geometry().bottom()) -
+                               std::max(label->y(), other->y());
+            const bool sameLine = 2 * shared > std::min(label->height(), other->height());
+            if (sameLine) limit = std::min(limit, other->x());
+        }
+        label->adjustSize();
+        shrinkToFit(label, limit - gap - label->x());
+        label->adjustSize();
+    }
+    QWidget* heading = findChild<QWidget*>(QStringLiteral("Label26"));
+    const QWidget* panel = findChild<QWidget*>(QStringLiteral("Shape1"));
+    if (heading->geometry().bottom() + gap > panel->y()) heading->move(heading->x(), panel->y() - heading->height() - gap);
 }
 
 TZ_REGISTER_FORM("Login", Login, "", false)

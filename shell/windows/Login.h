@@ -19,6 +19,9 @@ public:
 private:
     void buildBanner();
     void buildEntries();
+    void placeBannerLine();
+    void keepCaptionsApart();
+    void fitRunningTime();
     void showClock();
     void countRunningTime();
 

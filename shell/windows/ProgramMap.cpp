@@ -97,6 +97,7 @@ ProgramMap::ProgramMap()
     back->setFont(makeFont({"MS Sans Serif", 13.5}));
     setFillColor(back, vbColor(0x00C0FFFF));
     connect(back, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(back);
 }
 
 void ProgramMap::load()

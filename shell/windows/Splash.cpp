@@ -6,6 +6,9 @@
 #include <QStyle>
 
 #include "common/Controls.h"
+#include "common/DrawnIcons.h"
+
+#include <QPainter>
 #include "common/Units.h"
 #include "shell/MainPageRules.h"
 
@@ -23,6 +26,27 @@ QLabel* textLabel(QWidget* parent, const char* name, const char* text, const QRe
     return l;
 }
 
+// The product logo: a globe under the year's ring, drawn so it stays sharp at any size.
+void paintLogo(QPainter& p, const QRectF& area)
+{
+    const double side = std::min(area.width(), area.height());
+    const QRectF box(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    paintIcon(p, DrawnIcon::WorldMap, box.adjusted(side * 0.1, side * 0.1, -side * 0.1, -side * 0.1));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 200, 0), side * 0.05));
+    p.drawEllipse(box.adjusted(side * 0.05, side * 0.05, -side * 0.05, -side * 0.05));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(side * 0.16));
+    p.setFont(font);
+    const QRectF band(box.left(), box.bottom() - side * 0.34, side, side * 0.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 170));
+    p.drawRect(band.adjusted(side * 0.1, 0, -side * 0.1, 0));
+    p.setPen(QColor(255, 128, 0));
+    p.drawText(band, Qt::AlignCenter, QStringLiteral("2009"));
+}
+
 } // namespace
 
 Splash::Splash()
@@ -37,12 +61,14 @@ Splash::Splash()
     frame->setFrameShape(QFrame::Box);
     setTextColor(frame, Qt::darkGray);
 
-    QLabel* logo = addLabel(frame, QStringLiteral("imgLogo"), QString(), QRect(240, 360, 2520, 2400));
-    logo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(twips(2400)));
-    logo->setScaledContents(true);
+    auto* logo = new DrawnPicture(frame, QStringLiteral("imgLogo"), paintLogo);
+    logo->setGeometry(twipRect(240, 360, 2520, 2400));
 
-    textLabel(frame, "lblProductName", "Talvane Zuvazeza 2009", QRect(2880, 240, 3960, 600),
-              {"Arial", 20.25, true}, Qt::green, Qt::AlignHCenter);
+    QLabel* name = textLabel(frame, "lblProductName", "Talvane Zuvazeza 2009", QRect(2880, 240, 3960, 600),
+                             {"Arial", 20.25, true}, Qt::green, Qt::AlignHCenter);
+    // One line that fits, rather than two cut at top and bottom.
+    name->setWordWrap(false);
+    shrinkToFit(name);
     textLabel(frame, "lblPlatform", "All Operating Systems", QRect(2880, 960, 3960, 480),
               {"Arial", 15.75, true}, Qt::red, Qt::AlignRight);
     textLabel(frame, "lblVersion", "Version 1.0 (January Edition)", QRect(2880, 1440, 3960, 360),

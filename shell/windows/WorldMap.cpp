@@ -37,6 +37,7 @@ WorldMap::WorldMap(const QString& caption, int width, int height, bool plates)
                                   QRect(120, height - 480, 1215, 375));
     back->setFont(makeFont({"MS Sans Serif", 8.25, true}));
     connect(back, &QPushButton::clicked, this, &Form::goBack);
+    setCancelButton(back);
 }
 
 PhysicalMap::PhysicalMap() : WorldMap(QStringLiteral("World Map - Physical"), 11850, 10290, false) {}

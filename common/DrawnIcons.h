@@ -1,0 +1,33 @@
+#pragma once
+// Pictures drawn in code, so they stay crisp at any scale factor: one icon set for the
+// main page and a widget that paints itself with any drawing function.
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace tz {
+
+enum class DrawnIcon {
+    Calculator, BodyMass, Science, Quiz, Games, Cryptogram, Converters, Explorer, Media, Pictures, Search,
+    Calendar, Weather, SystemInfo, ProgramMap, Licence, Websites, WorldMap, TectonicPlates
+};
+
+// Draws the icon into the square `box`.
+void paintIcon(QPainter& painter, DrawnIcon icon, const QRectF& box);
+// The icon as a pixmap of `side` logical pixels for a screen of the given pixel ratio.
+QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio);
+
+// A picture control that paints itself each time with `paint` over its whole rectangle.
+class DrawnPicture : public QWidget {
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
+    DrawnPicture(QWidget* parent, const QString& name, Painter paint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Painter paint_;
+};
+
+} // namespace tz
