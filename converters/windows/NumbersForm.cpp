@@ -1,5 +1,6 @@
 #include "converters/windows/NumbersForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,17 @@ QLabel* addNotice(QWidget* parent, const QString& name, const QString& text, con
     setTextColor(label, Qt::red);
     setFillColor(label, QColor(back));
     return label;
+}
+
+// A long result shrinks (down to 8 points) rather than lose its leading digits out of sight.
+void fitResult(QLineEdit* box, const QFont& designFont)
+{
+    const int room = box->width() - 12;
+    QFont font = designFont;
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(box->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    box->setFont(font);
+    box->setCursorPosition(0);
 }
 
 } // namespace
@@ -66,7 +78,9 @@ NumbersForm::NumbersForm()
     result_ = addTextBox(this, QStringLiteral("txtNumber"), QRect(240, 3960, 8520, 600));
     result_->setText(QStringLiteral("FACE"));
     result_->setReadOnly(true);
-    result_->setFont(makeFont({"MS Sans Serif", 18, true}));
+    const QFont resultFont = makeFont({"MS Sans Serif", 18, true});
+    result_->setFont(resultFont);
+    connect(result_, &QLineEdit::textChanged, this, [this, resultFont] { fitResult(result_, resultFont); });
     setFillColor(result_, QColor(255, 224, 192));
 
     QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(6960, 4800, 1800, 600));

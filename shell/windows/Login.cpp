@@ -225,6 +225,7 @@ void Login::buildEntries()
                 findChild<QWidget*>(name)->setToolTip(QStringLiteral("Not available in this version yet."));
     }
     tabInVisualOrder(tabStops);
+    userName_->setFocus(Qt::OtherFocusReason);
 }
 
 void Login::load()

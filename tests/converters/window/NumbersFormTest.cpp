@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -51,5 +52,28 @@ TEST(NumbersForm, PastedInputEndsInAResultOrAMessage)
         } else {
             EXPECT_TRUE(session.dialogs.messages.empty());
         }
+    }
+}
+
+// A long result shrinks to fit its box from the first digit; a short one keeps the design size.
+TEST(NumbersForm, ALongResultShrinksToFitItsBox)
+{
+    const struct {
+        const char* decimal;
+        bool shrinks;
+    } cases[] = {
+        {"1125899906842623", true},   // fifty binary ones
+        {"5", false},
+    };
+    for (const auto& c : cases) {
+        TestSession session;
+        session.open("Numbers");
+        auto* result = TestSession::get<QLineEdit>("Numbers", "txtNumber");
+        const qreal designPoints = result->font().pointSizeF();
+        TestSession::get<QLineEdit>("Numbers", "Text1")->setText(c.decimal);
+        ASSERT_TRUE(tz::testkit::clickControl(TestSession::control("Numbers", "optNumber(0)")));
+        EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(result->text()), result->width()) << c.decimal;
+        EXPECT_EQ(result->font().pointSizeF() < designPoints, c.shrinks) << c.decimal;
+        EXPECT_EQ(result->cursorPosition(), 0) << c.decimal;
     }
 }
