@@ -79,11 +79,19 @@ void dropReadOnlyFromTabChain(QWidget* root)
 
 void tabInVisualOrder(QList<QWidget*> widgets)
 {
-    const auto place = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); };
-    std::stable_sort(widgets.begin(), widgets.end(), [&](const QWidget* a, const QWidget* b) {
-        const QPoint pa = place(a), pb = place(b);
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    // Controls in different frames can sit a pixel or two apart on one visual row: a row
+    // is every control whose centre lies within a few pixels of the row's first one.
+    const auto centre = [](const QWidget* w) { return w->mapTo(w->window(), w->rect().center()); };
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [&](const QWidget* a, const QWidget* b) { return centre(a).y() < centre(b).y(); });
+    constexpr int kRowSlack = 6;
+    for (qsizetype start = 0; start < widgets.size();) {
+        qsizetype end = start + 1;
+        while (end < widgets.size() && centre(widgets[end]).y() - centre(widgets[start]).y() <= kRowSlack) ++end;
+        std::stable_sort(widgets.begin() + start, widgets.begin() + end,
+                         [&](const QWidget* a, const QWidget* b) { return centre(a).x() < centre(b).x(); });
+        start = end;
+    }
     for (int i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 

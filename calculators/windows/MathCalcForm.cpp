@@ -154,6 +154,10 @@ MathCalcForm::MathCalcForm()
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &MathCalcForm::back);
     setCancelButton(exit);
+    // The keys are made block by block; Tab runs through them row by row as they stand.
+    QList<QWidget*> stops{display_};
+    for (QPushButton* key : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) stops << key;
+    tabInVisualOrder(stops);
 }
 
 void MathCalcForm::load() { greeting_->load(); }

@@ -57,3 +57,33 @@ TEST(CalculatorWindows, WindowShapes)
     for (const char* result : {"Text3", "Text5", "Text8"})
         EXPECT_TRUE(TestSession::get<QLineEdit>("BMIC", result)->isReadOnly()) << result;
 }
+
+// Tab moves through the keys row by row as they stand, across the digit block.
+TEST(MathCalcForm, TabFollowsTheKeysRowByRow)
+{
+    TestSession session;
+    session.open("MathCalc");
+    const auto nextTabStop = [](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) && w->isEnabled()))
+            w = w->nextInFocusChain();
+        return w->objectName();
+    };
+    const struct {
+        const char* from;
+        const char* next;
+    } steps[] = {
+        {"Cot", "Command1"},        // end of the first row to the start of the second
+        {"Command5", "Command4"},   // log, then n! below Pi
+        {"Digits(9)", "Div"},       // 7 8 9 then /
+        {"Div", "ClearBttn"},
+        {"ClearBttn", "Digits(4)"}, // the row of 4 5 6 comes next
+        {"Digits(6)", "Times"},
+        {"Digits(0)", "PlusMinus"},
+    };
+    for (const auto& s : steps) {
+        auto* from = TestSession::get<QWidget>("MathCalc", s.from);
+        ASSERT_NE(from, nullptr) << s.from;
+        EXPECT_EQ(nextTabStop(from).toStdString(), s.next) << s.from;
+    }
+}
