@@ -200,6 +200,7 @@ void SimpleCalcForm::buildKeys(QWidget* body)
     const QFont system = makeFont({"System", 9.75, true});
     QPushButton* off = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2835, kW, kH));
     QPushButton* exit = addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2835, kW, kH));
+    setCancelButton(exit);
     for (QPushButton* b : {off, exit}) {
         b->setFont(system);
         b->setToolTip(kOffTip);
