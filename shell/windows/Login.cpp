@@ -280,6 +280,13 @@ void Login::keepCaptionsApart()
         label->adjustSize();
         shrinkToFit(label, limit - gap - label->x());
         label->adjustSize();
+        // Nor may a tall caption reach down into a control below it.
+        for (const QWidget* other : all) {
+            const bool below = other->y() > label->y() && other != label && other->geometry().intersects(label->geometry());
+            if (!below || qobject_cast<const ShapeControl*>(other) || qobject_cast<const LineControl*>(other)) continue;
+            label->resize(label->width(), other->y() - label->y() - 1);
+            shrinkToFit(label);
+        }
     }
     QWidget* heading = findChild<QWidget*>(QStringLiteral("Label26"));
     const QWidget* panel = findChild<QWidget*>(QStringLiteral("Shape1"));
