@@ -199,10 +199,11 @@ bool Uninstaller::work(const QString& infoPath, const QString& installDir)
 
     const QString groupDir = info_.readString(kGeneral, QStringLiteral("ProgramGroupDir"));
     const PathGuard guard(recordedDir, groupDir, c_.folders, c_.home);
-    for (const QString& section : recordSections()) {
+    const auto undoSection = [&](const QString& section) {
         const QStringList keys = info_.keys(section);
         for (auto k = keys.crbegin(); k != keys.crend(); ++k) undo(section, info_.readString(section, *k), guard);
-    }
+    };
+    for (const QString& section : recordSections()) undoSection(section);
 
     if (info_.readBool(kGeneral, QStringLiteral("UninstallForce"), false)) {
         for (const QString& folder : {recordedDir, groupDir}) {
@@ -212,6 +213,8 @@ bool Uninstaller::work(const QString& infoPath, const QString& installDir)
             else
                 QDir(folder).removeRecursively();
         }
+        // The folders above the destination that held it could not go while it stood.
+        undoSection(QStringLiteral("Folders"));
     }
     finish();
     return true;
@@ -242,8 +245,8 @@ void Uninstaller::undo(const QString& section, const QString& record, const Path
         if (!root || (*f)[1].isEmpty()) return skip(QStringLiteral("not a registry record"));
         if (values)
             c_.registry.deleteValue(*root, (*f)[1], (*f)[2]);
-        else if (c_.registry.keyExists(*root, (*f)[1]))
-            c_.registry.deleteKey(*root, (*f)[1]);
+        else
+            removeKey(*root, (*f)[1]);
     } else if (section == QLatin1String("INIValues")) {
         const auto f = fields(record, 3);
         if (!f) return skip(QStringLiteral("not a profile record"));
@@ -260,6 +263,19 @@ void Uninstaller::undo(const QString& section, const QString& record, const Path
         // Only an empty folder goes: one that still holds a file the user added stays.
         if (QFileInfo(record).isDir()) ::rmdir(QFile::encodeName(record).constData());
         c_.services.pause(50);
+    }
+}
+
+void Uninstaller::removeKey(RegistryRoot root, const QString& path)
+{
+    if (c_.registry.keyExists(root, path)) c_.registry.deleteKey(root, path);
+    // The setup creates the keys above a recorded key without recording them; those left
+    // with neither values nor subkeys go too.
+    for (QString key = path.section(u'\\', 0, -2); !key.isEmpty(); key = key.section(u'\\', 0, -2)) {
+        if (!c_.registry.keyExists(root, key) || !c_.registry.subkeys(root, key).isEmpty()
+            || !c_.registry.valueNames(root, key).isEmpty())
+            break;
+        c_.registry.deleteKey(root, key);
     }
 }
 

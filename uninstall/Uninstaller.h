@@ -64,6 +64,7 @@ private:
     SetupMessage box(QString text, SetupMessage::Icon icon, SetupMessage::Buttons buttons, bool defaultNo) const;
     bool sameFolder(const QString& recorded, const QString& folder) const;
     void undo(const QString& section, const QString& record, const PathGuard& guard);
+    void removeKey(RegistryRoot root, const QString& path);
     void finish();
 
     UninstallContext c_;

@@ -177,6 +177,8 @@ TEST_F(UninstallerTest, RegistryRecordsRemoveOnlyWhatWasRecorded)
     record(QStringLiteral("RegistryValues"), QStringLiteral("HKEY_CURRENT_USER?") + key + QStringLiteral("?Size"));
     record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?.app"));
     record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?appfile"));
+    registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor\\App\\Deep"));
+    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CURRENT_USER?SOFTWARE\\Vendor\\App\\Deep"));
     record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_NOWHERE?SOFTWARE"));
     record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CURRENT_USER?"));
 
@@ -184,6 +186,9 @@ TEST_F(UninstallerTest, RegistryRecordsRemoveOnlyWhatWasRecorded)
     EXPECT_FALSE(registry.value(RegistryRoot::CurrentUser, key, QStringLiteral("Size")));
     EXPECT_TRUE(registry.value(RegistryRoot::CurrentUser, key, QStringLiteral("Theirs")));
     EXPECT_TRUE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Other")));
+    // Emptied keys above a recorded one go; one still holding something stays.
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor")));
+    EXPECT_TRUE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral(".app")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral("appfile")));
     EXPECT_EQ(host.skips, QStringList({QStringLiteral("RegistryKeys:HKEY_CURRENT_USER?"),

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 // Without a display messages go to the error stream and each question reads one answer
 // line from the input ("y"/"yes" or "n"/"no"), byte by byte so that the copy started
-// afterwards finds the lines meant for it; no input means the default button.
+// afterwards finds the lines meant for it; no answer means the default button.
 class ConsoleHost : public kx::UninstallHost {
 public:
     bool ask(const kx::SetupMessage& m) override
@@ -49,7 +50,12 @@ private:
     {
         QByteArray line;
         char c = 0;
-        while (line.size() < 256 && ::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') line += c;
+        // A terminal waits for its user; other input that has nothing to say within two
+        // seconds (a parent's pipe left open) takes the default.
+        const int wait = ::isatty(STDIN_FILENO) ? -1 : 2000;
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        while (line.size() < 256 && ::poll(&in, 1, wait) == 1 && ::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
+            line += c;
         return QString::fromUtf8(line);
     }
 };
