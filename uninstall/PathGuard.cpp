@@ -19,19 +19,19 @@ const char* const kSystemFolders[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "
 const char* const kSystemTrees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
                                     "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
 
+}  // namespace
+
 bool isSymLink(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool exists(const QString& path)
+bool pathPresent(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
-
-}  // namespace
 
 bool isBelow(const QString& path, const QString& folder)
 {
@@ -128,7 +128,7 @@ std::optional<QString> PathGuard::linkRefusal(const QString& root, const QString
     for (qsizetype at = root.size(); at != -1; at = path.indexOf(u'/', at + 1)) {
         const QString part = at == root.size() ? root : path.left(at);
         if (isSymLink(part)) return QStringLiteral("symbolic link at ") + part;
-        if (!exists(part)) return std::nullopt;
+        if (!pathPresent(part)) return std::nullopt;
     }
     if (isSymLink(path)) return QStringLiteral("symbolic link at ") + path;
     return std::nullopt;

@@ -51,5 +51,8 @@ private:
 
 // True when `path` lies strictly below `folder` (both clean absolute paths).
 bool isBelow(const QString& path, const QString& folder);
+// Without following a final symbolic link.
+bool isSymLink(const QString& path);
+bool pathPresent(const QString& path);
 
 }  // namespace kx

@@ -31,18 +31,6 @@ SetupMessage damaged(const QString& path)
                                QStringLiteral("Uninstall"));
 }
 
-bool isLink(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool present(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 // Records split at "?" into exactly `n` fields, the last keeping any further "?".
 std::optional<QStringList> fields(const QString& record, int n)
 {
@@ -207,7 +195,7 @@ bool Uninstaller::work(const QString& infoPath, const QString& installDir)
 
     if (info_.readBool(kGeneral, QStringLiteral("UninstallForce"), false)) {
         for (const QString& folder : {recordedDir, groupDir}) {
-            if (!present(folder)) continue;
+            if (!pathPresent(folder)) continue;
             if (const auto refusal = guard.forceRefusal(folder))
                 c_.host.skipped(QStringLiteral("UninstallForce"), folder, *refusal);
             else
@@ -256,7 +244,7 @@ void Uninstaller::undo(const QString& section, const QString& record, const Path
         profile.save((*f)[0]);
     } else if (section == QLatin1String("Files")) {
         if (!safeFile(record)) return;
-        if (present(record) && (isLink(record) || !QFileInfo(record).isDir())) QFile::remove(record);
+        if (pathPresent(record) && (isSymLink(record) || !QFileInfo(record).isDir())) QFile::remove(record);
         c_.services.pause(50);
     } else if (section == QLatin1String("Folders")) {
         if (const auto refusal = guard.folderRefusal(record)) return skip(*refusal);
