@@ -60,12 +60,12 @@ DuckHuntForm::DuckHuntForm()
     setFixedTwipSize(duckhunt::kSceneWidth, kBarTop + kBarHeight);
     setBackground(Qt::black);
 
-    scene_ = new DrawnPicture(this, QStringLiteral("Picture4"), DrawnPicture::Kind::Scene);
+    scene_ = new DuckPicture(this, QStringLiteral("Picture4"), DuckPicture::Kind::Scene);
     scene_->setGeometry(twipRect(0, 0, duckhunt::kSceneWidth, duckhunt::kSceneHeight));
-    hitDuck_ = new DrawnPicture(scene_, QStringLiteral("Imgduck2"), DrawnPicture::Kind::HitDuck);
+    hitDuck_ = new DuckPicture(scene_, QStringLiteral("Imgduck2"), DuckPicture::Kind::HitDuck);
     hitDuck_->resize(twips(450), twips(630));
     hitDuck_->hide();
-    duck_ = new DrawnPicture(scene_, QStringLiteral("Imgduck"), DrawnPicture::Kind::Duck);
+    duck_ = new DuckPicture(scene_, QStringLiteral("Imgduck"), DuckPicture::Kind::Duck);
     duck_->resize(twips(495), twips(645));
     connect(scene_, &ClickLabel::clicked, this, &DuckHuntForm::miss);
     connect(duck_, &ClickLabel::clicked, this, &DuckHuntForm::hit);

@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace tz {
 
-class DrawnPicture;
+class DuckPicture;
 class Timer;
 
 class DuckHuntForm : public Form {
@@ -33,9 +33,9 @@ private:
     void setTimersRunning(bool on);
 
     duckhunt::Game game_;
-    DrawnPicture* scene_ = nullptr;
-    DrawnPicture* duck_ = nullptr;
-    DrawnPicture* hitDuck_ = nullptr;
+    DuckPicture* scene_ = nullptr;
+    DuckPicture* duck_ = nullptr;
+    DuckPicture* hitDuck_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* score_ = nullptr;
     QLabel* ducks_ = nullptr;

@@ -167,14 +167,14 @@ void drawDuck(QPainter& p, bool hit)
 
 } // namespace
 
-DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, Kind kind) : ClickLabel(parent), kind_(kind)
+DuckPicture::DuckPicture(QWidget* parent, const QString& name, Kind kind) : ClickLabel(parent), kind_(kind)
 {
     setObjectName(name);
     setCursor(Qt::CrossCursor);
     if (kind != Kind::Scene) setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void DrawnPicture::paintEvent(QPaintEvent*)
+void DuckPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,11 +6,11 @@
 namespace tz {
 
 // A clickable picture whose content a painter function draws.
-class DrawnPicture : public ClickLabel {
+class DuckPicture : public ClickLabel {
     Q_OBJECT
 public:
     enum class Kind { Scene, Duck, HitDuck };
-    DrawnPicture(QWidget* parent, const QString& name, Kind kind);
+    DuckPicture(QWidget* parent, const QString& name, Kind kind);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -65,13 +65,13 @@ TEST(DuckHuntForm, TheNameBoxTakesAnyTextAndSavesItOnOneLine)
 
 TEST(DuckHuntPictures, SceneDuckAndHitDuckAreDrawnPictures)
 {
-    using Kind = tz::DrawnPicture::Kind;
+    using Kind = tz::DuckPicture::Kind;
     const struct { Kind kind; QSize size; } cases[] = {
         {Kind::Scene, {633, 385}}, {Kind::Duck, {200, 200}}, {Kind::HitDuck, {200, 200}},
     };
     for (const auto& c : cases) {
         QWidget holder;
-        tz::DrawnPicture picture(&holder, "p", c.kind);
+        tz::DuckPicture picture(&holder, "p", c.kind);
         picture.resize(c.size);
         const QImage image = picture.grab().toImage();
         QSet<QRgb> colours;
