@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <unistd.h>
 
 namespace tz {
 
@@ -47,7 +48,7 @@ bool appendLines(const QString& path, const QStringList& lines)
     }
     const bool written = file.write(bytes) == bytes.size();
     // A full disk or a size limit stops the write part-way: the record goes whole or not at all.
-    if (!written) file.resize(before);
+    if (!written && ::ftruncate(file.handle(), before) != 0) file.resize(before);
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }
