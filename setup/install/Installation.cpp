@@ -502,17 +502,15 @@ void Installation::writeUninstallKey()
 {
     const SetupSettings& s = c_.script.settings();
     const QString key = QLatin1String(kUninstallKey) + s.appName;
-    const std::pair<const char*, QString> values[] = {
-        {"DisplayName", s.appName + u' ' + s.appVersion},
-        {"DisplayVersion", s.appVersion},
-        {"HelpLink", s.supportLink},
-        {"Publisher", s.companyName},
-        {"UninstallString", expand(QStringLiteral("<InstallDir>/Uninstall.exe"))},
-        {"URLInfoAbout", s.webSite},
-    };
-    bool ok = true;  // writing a value creates its key
-    for (const auto& [name, value] : values)
-        ok = ok && c_.registry.writeValue(RegistryRoot::LocalMachine, key, QLatin1String(name), RegistryValue::string(value));
+    // Writing the values creates their key; one save for all of them.
+    const bool ok = c_.registry.writeValues(
+        RegistryRoot::LocalMachine, key,
+        {{QStringLiteral("DisplayName"), RegistryValue::string(s.appName + u' ' + s.appVersion)},
+         {QStringLiteral("DisplayVersion"), RegistryValue::string(s.appVersion)},
+         {QStringLiteral("HelpLink"), RegistryValue::string(s.supportLink)},
+         {QStringLiteral("Publisher"), RegistryValue::string(s.companyName)},
+         {QStringLiteral("UninstallString"), RegistryValue::string(expand(QStringLiteral("<InstallDir>/Uninstall.exe")))},
+         {QStringLiteral("URLInfoAbout"), RegistryValue::string(s.webSite)}});
     if (!ok) fail(fixedText("Error creating registry key:<#>%s<#><#>Access is denied.", QStringLiteral("HKEY_LOCAL_MACHINE\\") + key));
     log_.record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_LOCAL_MACHINE?") + key);
 }

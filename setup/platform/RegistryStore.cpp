@@ -283,14 +283,23 @@ QString RegistryStore::readString(RegistryRoot root, const QString& path, const 
 
 bool RegistryStore::writeValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value)
 {
-    if (value.type == RegistryValue::Type::Binary && value.bytes.size() > kMaxBinaryBytes) return false;
+    return writeValues(root, path, {{name, value}});
+}
+
+bool RegistryStore::writeValues(RegistryRoot root, const QString& path,
+                                const std::vector<std::pair<QString, RegistryValue>>& values)
+{
+    for (const auto& [name, value] : values)
+        if (value.type == RegistryValue::Type::Binary && value.bytes.size() > kMaxBinaryBytes) return false;
     Hive hive = Hive::load(fileOf(root));
     Hive::Key& key = hive.ensure(path);
-    auto it = findValue(key, name);
-    if (it == key.entries.end())
-        key.entries.push_back({name, value, {}});
-    else
-        it->value = value;
+    for (const auto& [name, value] : values) {
+        auto it = findValue(key, name);
+        if (it == key.entries.end())
+            key.entries.push_back({name, value, {}});
+        else
+            it->value = value;
+    }
     return hive.save(fileOf(root));
 }
 

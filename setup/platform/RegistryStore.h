@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kx {
 
@@ -52,6 +54,8 @@ public:
     QString readString(RegistryRoot root, const QString& path, const QString& name) const;
     // Creates the key when it is missing. An empty name is the key's default value.
     bool writeValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
+    // Several values of one key in one save: the store is written (and synced) once.
+    bool writeValues(RegistryRoot root, const QString& path, const std::vector<std::pair<QString, RegistryValue>>& values);
     bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
 
 private:

@@ -148,5 +148,21 @@ TEST(RegistryData, ParsesScriptDataOrRefusesIt)
     EXPECT_EQ(rootName(RegistryRoot::ClassesRoot), "HKEY_CLASSES_ROOT");
 }
 
+TEST_F(RegistryStoreTest, SeveralValuesOfAKeyGoInOneWriteOrNotAtAll)
+{
+    const auto root = RegistryRoot::LocalMachine;
+    ASSERT_TRUE(store.writeValue(root, "Software\\Batch", "Kept", RegistryValue::string("old")));
+    ASSERT_TRUE(store.writeValues(root, "Software\\Batch",
+                                  {{"Kept", RegistryValue::string("new")}, {"Count", RegistryValue::dword(7)}}));
+    EXPECT_EQ(store.readString(root, "Software\\Batch", "Kept"), "new");
+    EXPECT_EQ(store.value(root, "Software\\Batch", "Count"), RegistryValue::dword(7));
+
+    const QByteArray tooLong(RegistryStore::kMaxBinaryBytes + 1, 'x');
+    EXPECT_FALSE(store.writeValues(root, "Software\\Batch",
+                                   {{"Kept", RegistryValue::string("lost")}, {"Blob", RegistryValue::binary(tooLong)}}));
+    EXPECT_EQ(store.readString(root, "Software\\Batch", "Kept"), "new");
+    EXPECT_FALSE(store.value(root, "Software\\Batch", "Blob").has_value());
+}
+
 }  // namespace
 }  // namespace kx
