@@ -17,7 +17,7 @@ Result sum(const QString& first, double firstFactor, const QString& second, doub
     return {generalNumber(value), {}};
 }
 
-} // namespace
+}   // namespace
 
 Result bodyMassIndex(const QString& heightText, const QString& weightText)
 {
@@ -31,14 +31,11 @@ Result bodyMassIndex(const QString& heightText, const QString& weightText)
     return {format(index, QStringLiteral("0.00")), {}};
 }
 
-Result heightInMetres(const QString& feet, const QString& inches)
-{
-    return sum(feet, 0.3048, inches, 0.025);
-}
+Result heightInMetres(const QString& feet, const QString& inches) { return sum(feet, 0.3048, inches, 0.025); }
 
 Result weightInKilograms(const QString& pounds, const QString& ounces)
 {
     return sum(pounds, 0.453592, ounces, 0.028349);
 }
 
-} // namespace tz::bmi
+}   // namespace tz::bmi

@@ -17,4 +17,4 @@ Result heightInMetres(const QString& feet, const QString& inches);
 // pounds * 0.453592 + ounces * 0.028349 kilograms.
 Result weightInKilograms(const QString& pounds, const QString& ounces);
 
-} // namespace tz::bmi
+}   // namespace tz::bmi

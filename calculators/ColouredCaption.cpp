@@ -22,4 +22,4 @@ CaptionPlacement placeCaption(const QRect& item, int alignCode, bool pressed)
     return {r, Qt::AlignHCenter | vertical};
 }
 
-} // namespace tz
+}   // namespace tz

@@ -16,4 +16,4 @@ struct CaptionPlacement {
 
 CaptionPlacement placeCaption(const QRect& item, int alignCode, bool pressed);
 
-} // namespace tz
+}   // namespace tz

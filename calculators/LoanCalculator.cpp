@@ -28,8 +28,9 @@ Payment showPayment(const QString& amountText, const QString& durationText, cons
     if (*months <= 0) return {{}, QStringLiteral("Please specify a duration of more than 0 months")};
     const double payment = annuity(*amount, *months, *rate * 0.01 / 12, early);
     if (!std::isfinite(payment))
-        return {{}, QStringLiteral("The payment is too large to calculate, please check the amount, rate and duration")};
+        return {{},
+                QStringLiteral("The payment is too large to calculate, please check the amount, rate and duration")};
     return {format(payment, QStringLiteral("#.00")), {}};
 }
 
-} // namespace tz::loan
+}   // namespace tz::loan

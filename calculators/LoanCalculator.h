@@ -17,4 +17,4 @@ Payment showPayment(const QString& amount, const QString& duration, const QStrin
 // Amount over `months` payments at `monthlyRate` (0.01 for 1 %).
 double annuity(double amount, double months, double monthlyRate, bool early);
 
-} // namespace tz::loan
+}   // namespace tz::loan

@@ -24,7 +24,7 @@ Outcome show(double value, const QString& display)
 // The degree keys; a display of exactly "90" or "0" stands for the pole itself.
 Outcome trig(Key key, const QString& display)
 {
-    const bool pole = (key == Key::Tan || key == Key::Sec) ? display == QLatin1String("90")
+    const bool pole = (key == Key::Tan || key == Key::Sec)     ? display == QLatin1String("90")
                       : (key == Key::Cosec || key == Key::Cot) ? display == QLatin1String("0")
                                                                : false;
     if (pole) return {QStringLiteral("Infinity"), std::nullopt};
@@ -80,7 +80,7 @@ Outcome commonLog(const QString& display)
     return {signedNumber(y), std::nullopt};
 }
 
-} // namespace
+}   // namespace
 
 Outcome Engine::digit(const QString& display, int digit) const
 {
@@ -122,8 +122,7 @@ Outcome Engine::unary(Key key, const QString& display) const
 {
     const double v = leadingNumber(display);
     switch (key) {
-    case Key::Point:
-        return {display.contains(u'.') ? display : display + u'.', std::nullopt};
+    case Key::Point: return {display.contains(u'.') ? display : display + u'.', std::nullopt};
     case Key::Clear: return {QString(), std::nullopt};
     case Key::Pi: return show(kPi, display);
     case Key::CubeRoot: return cubeRoot(display);
@@ -139,4 +138,4 @@ Outcome Engine::unary(Key key, const QString& display) const
     }
 }
 
-} // namespace tz::mathcalc
+}   // namespace tz::mathcalc

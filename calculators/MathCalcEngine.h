@@ -8,9 +8,29 @@
 namespace tz::mathcalc {
 
 enum class Key {
-    Point, Clear, Plus, Minus, Times, Divide, Equals,
-    Pi, CubeRoot, Cube, Square, SquareRoot, Reciprocal, Percent, PlusMinus, Factorial, Log,
-    Sin, Cos, Tan, Sec, Cosec, Cot,
+    Point,
+    Clear,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Equals,
+    Pi,
+    CubeRoot,
+    Cube,
+    Square,
+    SquareRoot,
+    Reciprocal,
+    Percent,
+    PlusMinus,
+    Factorial,
+    Log,
+    Sin,
+    Cos,
+    Tan,
+    Sec,
+    Cosec,
+    Cot,
 };
 
 struct Message {
@@ -42,4 +62,4 @@ private:
 // 0 to 170 is the factorial's whole range in doubles; the hint beside the keys says so.
 inline constexpr double kLargestFactorial = 170;
 
-} // namespace tz::mathcalc
+}   // namespace tz::mathcalc

@@ -37,12 +37,9 @@ std::optional<int32_t> whole32(double value)
 }
 
 // The generator's single-precision value read back with its own seven digits.
-double singlePrecision(float value)
-{
-    return QString::number(value, 'g', 7).toDouble();
-}
+double singlePrecision(float value) { return QString::number(value, 'g', 7).toDouble(); }
 
-} // namespace
+}   // namespace
 
 Fact fact(int32_t n)
 {
@@ -62,10 +59,7 @@ Power power(double x, int32_t y)
     return {p, {}};
 }
 
-int qnext(int place, int count)
-{
-    return count > 0 ? (place + 1) % count : 0;
-}
+int qnext(int place, int count) { return count > 0 ? (place + 1) % count : 0; }
 
 void Engine::load()
 {
@@ -357,4 +351,4 @@ Outcome Engine::typed(QChar c)
     return out;
 }
 
-} // namespace tz::scientific
+}   // namespace tz::scientific

@@ -94,4 +94,4 @@ private:
     QString viewer_;
 };
 
-} // namespace tz::scientific
+}   // namespace tz::scientific

@@ -29,7 +29,8 @@ int displayLimit(const QString& text)
 QString fixedOrGeneral(double value, const QString& pattern)
 {
     const QString fixed = format(value, pattern);
-    const bool allZeros = std::none_of(fixed.begin(), fixed.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    const bool allZeros = std::none_of(fixed.begin(), fixed.end(),
+                                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     const bool lost = value != 0 && allZeros;
     if (lost || fixed.size() > displayLimit(fixed)) return generalNumber(value);
     return fixed;
@@ -45,19 +46,27 @@ std::optional<double> strictValue(const QString& text)
 
 bool isOperator(Key key) { return key >= Key::Add && key <= Key::Equals; }
 bool isDigit(Key key) { return key <= Key::D9; }
-} // namespace
+}   // namespace
 
 std::optional<Key> SimpleCalcEngine::keyFromCaption(const QString& caption)
 {
     static const QHash<QString, Key> keys = {
-        {QStringLiteral("."), Key::Point},          {QStringLiteral("+"), Key::Add},
-        {QStringLiteral("-"), Key::Subtract},       {QStringLiteral("*"), Key::Multiply},
-        {QStringLiteral("/"), Key::Divide},         {QStringLiteral("="), Key::Equals},
-        {QStringLiteral("Backspace"), Key::Backspace}, {QStringLiteral("CE"), Key::ClearEntry},
-        {QStringLiteral("C"), Key::Clear},          {QStringLiteral("+/-"), Key::PlusMinus},
-        {QStringLiteral("sqrt"), Key::SquareRoot},  {QStringLiteral("1/x"), Key::Reciprocal},
-        {QStringLiteral("%"), Key::Percent},        {QStringLiteral("M+"), Key::MemoryAdd},
-        {QStringLiteral("MS"), Key::MemoryStore},   {QStringLiteral("MR"), Key::MemoryRecall},
+        {QStringLiteral("."), Key::Point},
+        {QStringLiteral("+"), Key::Add},
+        {QStringLiteral("-"), Key::Subtract},
+        {QStringLiteral("*"), Key::Multiply},
+        {QStringLiteral("/"), Key::Divide},
+        {QStringLiteral("="), Key::Equals},
+        {QStringLiteral("Backspace"), Key::Backspace},
+        {QStringLiteral("CE"), Key::ClearEntry},
+        {QStringLiteral("C"), Key::Clear},
+        {QStringLiteral("+/-"), Key::PlusMinus},
+        {QStringLiteral("sqrt"), Key::SquareRoot},
+        {QStringLiteral("1/x"), Key::Reciprocal},
+        {QStringLiteral("%"), Key::Percent},
+        {QStringLiteral("M+"), Key::MemoryAdd},
+        {QStringLiteral("MS"), Key::MemoryStore},
+        {QStringLiteral("MR"), Key::MemoryRecall},
         {QStringLiteral("MC"), Key::MemoryClear},
     };
     if (caption.size() == 1 && caption.at(0) >= QLatin1Char('0') && caption.at(0) <= QLatin1Char('9'))
@@ -201,9 +210,7 @@ void SimpleCalcEngine::unary(Key key)
         if (!std::isfinite(r)) return showOverflow(r);
         return setDisplay(fixedOrGeneral(r, QStringLiteral("#0.0#########")));
     }
-    default:
-        setDisplay(generalNumber(v / 100));
-        newNumber_ = true;
+    default: setDisplay(generalNumber(v / 100)); newNumber_ = true;
     }
 }
 
@@ -218,9 +225,7 @@ void SimpleCalcEngine::memoryKey(Key key)
         setDisplay(generalNumber(memory_));
         entering_ = true;
         break;
-    default:
-        next = 0;
-        setDisplay(kZero);
+    default: next = 0; setDisplay(kZero);
     }
     if (std::isfinite(next))
         memory_ = next;
@@ -248,4 +253,4 @@ void SimpleCalcEngine::paste(const QString& clipboard)
     entering_ = true;
 }
 
-} // namespace tz
+}   // namespace tz

@@ -10,13 +10,36 @@ namespace tz {
 class SimpleCalcEngine {
 public:
     enum class Key {
-        D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
-        Point, Add, Subtract, Multiply, Divide, Equals,
-        Backspace, ClearEntry, Clear, PlusMinus, SquareRoot, Reciprocal, Percent,
-        MemoryAdd, MemoryStore, MemoryRecall, MemoryClear,
+        D0,
+        D1,
+        D2,
+        D3,
+        D4,
+        D5,
+        D6,
+        D7,
+        D8,
+        D9,
+        Point,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Equals,
+        Backspace,
+        ClearEntry,
+        Clear,
+        PlusMinus,
+        SquareRoot,
+        Reciprocal,
+        Percent,
+        MemoryAdd,
+        MemoryStore,
+        MemoryRecall,
+        MemoryClear,
     };
 
-    static const QString kInfinityError;    // "Error: Positive Infinity."
+    static const QString kInfinityError;   // "Error: Positive Infinity."
     static const QString kMinusInfinityError;
     static const QString kInvalidPaste;
 
@@ -36,9 +59,9 @@ public:
     void paste(const QString& clipboard);
 
     QString display() const { return display_; }
-    QString memoryText() const { return memoryText_; }    // txtMemory
-    QString memoryLabel() const { return memoryLabel_; }  // lblMemoryVal
-    QString memoryMark() const { return memoryMark_; }    // txtMem: "M" or empty
+    QString memoryText() const { return memoryText_; }     // txtMemory
+    QString memoryLabel() const { return memoryLabel_; }   // lblMemoryVal
+    QString memoryMark() const { return memoryMark_; }     // txtMem: "M" or empty
     double memory() const { return memory_; }
 
     bool newNumber() const { return newNumber_; }
@@ -74,4 +97,4 @@ private:
     std::optional<Key> pending_;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -19,14 +19,16 @@ const QString kZero = QStringLiteral("0.");
 const QChar kOperators[] = {QLatin1Char('/'), QLatin1Char('+'), QLatin1Char('X'), QLatin1Char('-'), QLatin1Char('=')};
 
 double value(const QString& text) { return leadingNumber(text); }
-} // namespace
+}   // namespace
 
 std::optional<Key> SimpleCalculator2Engine::keyFromCaption(const QString& caption)
 {
     static const QHash<QString, Key> keys = {
-        {QStringLiteral("."), Key::Point},  {QStringLiteral("/"), Key::Divide},   {QStringLiteral("+"), Key::Add},
-        {QStringLiteral("X"), Key::Multiply}, {QStringLiteral("-"), Key::Subtract}, {QStringLiteral("="), Key::Equals},
-        {QStringLiteral("%"), Key::Percent}, {QStringLiteral("C"), Key::Cancel},   {QStringLiteral("CE"), Key::CancelEntry},
+        {QStringLiteral("."), Key::Point},        {QStringLiteral("/"), Key::Divide},
+        {QStringLiteral("+"), Key::Add},          {QStringLiteral("X"), Key::Multiply},
+        {QStringLiteral("-"), Key::Subtract},     {QStringLiteral("="), Key::Equals},
+        {QStringLiteral("%"), Key::Percent},      {QStringLiteral("C"), Key::Cancel},
+        {QStringLiteral("CE"), Key::CancelEntry},
     };
     if (caption.size() == 1 && caption.at(0) >= QLatin1Char('0') && caption.at(0) <= QLatin1Char('9'))
         return static_cast<Key>(caption.at(0).unicode() - '0');
@@ -170,4 +172,4 @@ QString SimpleCalculator2Engine::combine()
     return {};
 }
 
-} // namespace tz
+}   // namespace tz

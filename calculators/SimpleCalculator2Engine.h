@@ -10,14 +10,31 @@ namespace tz {
 class SimpleCalculator2Engine {
 public:
     enum class Key {
-        D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
-        Point, Divide, Add, Multiply, Subtract, Equals, Percent, Cancel, CancelEntry,
+        D0,
+        D1,
+        D2,
+        D3,
+        D4,
+        D5,
+        D6,
+        D7,
+        D8,
+        D9,
+        Point,
+        Divide,
+        Add,
+        Multiply,
+        Subtract,
+        Equals,
+        Percent,
+        Cancel,
+        CancelEntry,
     };
     enum class LastInput { None, Nums, Ops, PercentOps, CancelEntry, Neg };
 
     static const QString kDivideByZero;   // "Can't divide by zero"
     static const QString kOverflow;
-    static const QString kTitle;          // of both warnings
+    static const QString kTitle;   // of both warnings
 
     // The key a button caption stands for ("7", "/", "X", "%", "C", "CE").
     static std::optional<Key> keyFromCaption(const QString& caption);
@@ -53,4 +70,4 @@ private:
     QChar flag_;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -19,4 +19,4 @@ void webSiteLink(QWidget* owner, const QString& address)
         openInBrowser(owner, address);
 }
 
-} // namespace tz
+}   // namespace tz

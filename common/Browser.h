@@ -12,4 +12,4 @@ void openInBrowser(QWidget* owner, const QString& target);
 // "Is your Internet working?"; on Yes the address opens in the browser.
 void webSiteLink(QWidget* owner, const QString& address);
 
-} // namespace tz
+}   // namespace tz

@@ -19,7 +19,7 @@ const ClockSource& source()
     return g_source ? *g_source : system;
 }
 
-} // namespace
+}   // namespace
 
 QDateTime now() { return source().now(); }
 QDate today() { return now().date(); }
@@ -34,4 +34,4 @@ float secondsSinceMidnight()
 
 void setClockSource(const ClockSource* s) { g_source = s; }
 
-} // namespace tz
+}   // namespace tz

@@ -19,4 +19,4 @@ float secondsSinceMidnight();
 // Tests install a fake; nullptr restores the system clock.
 void setClockSource(const ClockSource* source);
 
-} // namespace tz
+}   // namespace tz

@@ -2,12 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 #include <QTextEdit>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "common/Units.h"
@@ -155,7 +155,7 @@ private:
     QLineEdit* box_;
     KeyPressFilter filter_;
 };
-} // namespace
+}   // namespace
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& r)
 {
@@ -226,8 +226,8 @@ protected:
         return false;
     }
 };
-} // namespace
+}   // namespace
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
 
-} // namespace tz
+}   // namespace tz

@@ -68,4 +68,4 @@ void setKeyPressFilter(QLineEdit* box, KeyPressFilter filter);
 // Selects the whole text each time the box gets the focus.
 void selectAllOnFocus(QLineEdit* box);
 
-} // namespace tz
+}   // namespace tz

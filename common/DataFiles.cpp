@@ -22,8 +22,7 @@ QString dataPath(const QString& fixedPath)
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     name = name.section(QLatin1Char('/'), -1);
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':')) name = name.mid(2);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("unnamed");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) name = QStringLiteral("unnamed");
     return QDir(dataFolder()).filePath(name);
 }
 
@@ -53,4 +52,4 @@ bool appendLines(const QString& path, const QStringList& lines)
     return written && file.error() == QFileDevice::NoError;
 }
 
-} // namespace tz
+}   // namespace tz

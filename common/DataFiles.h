@@ -16,4 +16,4 @@ bool fileExists(const QString& path);
 // and its folder when missing. False when it cannot, and then the file is as it was.
 bool appendLines(const QString& path, const QStringList& lines);
 
-} // namespace tz
+}   // namespace tz

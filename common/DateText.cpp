@@ -5,10 +5,7 @@
 namespace tz {
 namespace {
 
-QString twoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 // The longest token length (lengths are given longest first) that the run of `letter`
 // at i covers; the run is only counted that far, so long runs stay linear.
@@ -38,10 +35,7 @@ QString yearText(const QDate& day, qsizetype len)
     return len == 4 ? QString::number(day.year()).rightJustified(4, u'0') : twoDigits(day.year() % 100);
 }
 
-QString timeText(int value, qsizetype len)
-{
-    return len == 2 ? twoDigits(value) : QString::number(value);
-}
+QString timeText(int value, qsizetype len) { return len == 2 ? twoDigits(value) : QString::number(value); }
 
 // Qt format with its time-zone part ("t" runs, outside quotes) and the blank before it removed.
 QString withoutTimeZone(const QString& fmt)
@@ -80,7 +74,7 @@ QString plainBlanks(QString text)
     return text.trimmed();
 }
 
-} // namespace
+}   // namespace
 
 QString formatDate(const QDateTime& when, const QString& pattern)
 {
@@ -128,4 +122,4 @@ QString shortDate(const QDate& day)
     return plainBlanks(locale.toString(day, withLongYear(locale.dateFormat(QLocale::ShortFormat))));
 }
 
-} // namespace tz
+}   // namespace tz

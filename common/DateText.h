@@ -27,4 +27,4 @@ QString longTime(const QTime& time);
 // such as "1/2/2009".
 QString shortDate(const QDate& day);
 
-} // namespace tz
+}   // namespace tz

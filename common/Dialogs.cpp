@@ -63,8 +63,7 @@ class QtDialogs final : public DialogProvider {
 public:
     Answer message(const MessageRequest& r) override
     {
-        QMessageBox box(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
         const ButtonSpec& spec = specOf(r.buttons);
         for (int i = 0; i < spec.count; ++i) {
             auto* b = box.addButton(standardButton(spec.answers[i]));
@@ -79,8 +78,8 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override
     {
         bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                             QLineEdit::Normal, initial, &ok);
+        QString text =
+            QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
         if (!ok) return std::nullopt;
         return text;
     }
@@ -119,12 +118,9 @@ DialogProvider& provider()
     return g_provider ? *g_provider : qtDialogs;
 }
 
-QString titled(const QString& title)
-{
-    return title.isEmpty() ? applicationTitle() : title;
-}
+QString titled(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
 
-} // namespace
+}   // namespace
 
 QString applicationTitle()
 {
@@ -173,4 +169,4 @@ QString iconName(Icon icon)
 
 QString buttonsName(Buttons buttons) { return QString::fromLatin1(specOf(buttons).name); }
 
-} // namespace tz
+}   // namespace tz

@@ -9,7 +9,6 @@
 
 namespace tz {
 
-
 struct MessageRequest {
     QString text;
     QString title;   // never empty: an untitled box shows the application's title
@@ -29,8 +28,7 @@ public:
     virtual ~DialogProvider() = default;
     virtual Answer message(const MessageRequest& request) = 0;
     // Nothing on Cancel.
-    virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                         const QString& initial) = 0;
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) = 0;
     virtual std::optional<QColor> color(const QColor& initial) = 0;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
@@ -40,13 +38,12 @@ public:
 // The application's title, shown by boxes given no title of their own.
 QString applicationTitle();
 
-Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-              const QString& title = {}, int defaultButton = 0);
+Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None, const QString& title = {},
+              int defaultButton = 0);
 Answer msgBox(const Message& message);
 // The typed text, or an empty text on Cancel, as input boxes have always answered.
 QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {});
-std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = {},
-                                        const QString& initial = {});
+std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = {}, const QString& initial = {});
 std::optional<QColor> chooseColor(const QColor& initial);
 std::optional<QString> chooseOpenFile(const FileRequest& request);
 std::optional<QString> chooseSaveFile(const FileRequest& request);
@@ -55,7 +52,7 @@ std::optional<QString> chooseFolder(const QString& title, const QString& start);
 // Tests install their own provider; passing nullptr restores Qt's dialogs.
 void setDialogProvider(DialogProvider* provider);
 
-QString iconName(Icon icon);        // "information", "question", ...
-QString buttonsName(Buttons buttons); // "OK", "YesNo", ...
+QString iconName(Icon icon);            // "information", "question", ...
+QString buttonsName(Buttons buttons);   // "OK", "YesNo", ...
 
-} // namespace tz
+}   // namespace tz

@@ -231,7 +231,7 @@ void drawIcon(QPainter& p, DrawnIcon icon)
     }
 }
 
-} // namespace
+}   // namespace
 
 void paintIcon(QPainter& painter, DrawnIcon icon, const QRectF& box)
 {
@@ -254,7 +254,8 @@ QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio)
     return pixmap;
 }
 
-DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, Painter paint) : QWidget(parent), paint_(std::move(paint))
+DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, Painter paint)
+    : QWidget(parent), paint_(std::move(paint))
 {
     setObjectName(name);
 }
@@ -266,4 +267,4 @@ void DrawnPicture::paintEvent(QPaintEvent*)
     paint_(painter, QRectF(rect()));
 }
 
-} // namespace tz
+}   // namespace tz

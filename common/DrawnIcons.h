@@ -8,8 +8,25 @@
 namespace tz {
 
 enum class DrawnIcon {
-    Calculator, BodyMass, Science, Quiz, Games, Cryptogram, Converters, Explorer, Media, Pictures, Search,
-    Calendar, Weather, SystemInfo, ProgramMap, Licence, Websites, WorldMap, TectonicPlates
+    Calculator,
+    BodyMass,
+    Science,
+    Quiz,
+    Games,
+    Cryptogram,
+    Converters,
+    Explorer,
+    Media,
+    Pictures,
+    Search,
+    Calendar,
+    Weather,
+    SystemInfo,
+    ProgramMap,
+    Licence,
+    Websites,
+    WorldMap,
+    TectonicPlates
 };
 
 // Draws the icon into the square `box`.
@@ -30,4 +47,4 @@ private:
     Painter paint_;
 };
 
-} // namespace tz
+}   // namespace tz

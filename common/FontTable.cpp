@@ -22,12 +22,13 @@ const FontStandIn kTable[] = {
     {"Wingdings", "Symbola", "fonts-symbola"},
     {"LCD", "DSEG7 Classic", "fonts-dseg"},
 };
-} // namespace
+}   // namespace
 
 QString installedFamily(const QString& classic)
 {
     for (const FontStandIn& row : kTable)
-        if (classic.compare(QLatin1String(row.classic), Qt::CaseInsensitive) == 0) return QString::fromLatin1(row.installed);
+        if (classic.compare(QLatin1String(row.classic), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(row.installed);
     return classic;
 }
 
@@ -37,4 +38,4 @@ const FontStandIn* fontTable(int* count)
     return kTable;
 }
 
-} // namespace tz
+}   // namespace tz

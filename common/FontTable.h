@@ -7,9 +7,9 @@
 namespace tz {
 
 struct FontStandIn {
-    const char* classic;    // the family the window's design names
-    const char* installed;  // the Debian font that takes its place
-    const char* package;    // where it comes from
+    const char* classic;     // the family the window's design names
+    const char* installed;   // the Debian font that takes its place
+    const char* package;     // where it comes from
 };
 
 // The stand-in for a design family; the family itself when the table does not know it.
@@ -17,4 +17,4 @@ QString installedFamily(const QString& classic);
 // The whole table, for tests and the gallery.
 const FontStandIn* fontTable(int* count);
 
-} // namespace tz
+}   // namespace tz

@@ -14,10 +14,7 @@
 
 namespace tz {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    setAttribute(Qt::WA_DeleteOnClose, false);
-}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose, false); }
 
 void Form::unload()
 {
@@ -53,10 +50,7 @@ void Form::setFixedTwipSize(int width, int height)
     }
 }
 
-void Form::setSizableTwipSize(int width, int height)
-{
-    resize(twips(width), twips(height));
-}
+void Form::setSizableTwipSize(int width, int height) { resize(twips(width), twips(height)); }
 
 void Form::setBackground(const QColor& color)
 {
@@ -125,12 +119,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     // A key that a child ignores travels on to its parents: preview it only once.
     // (Qt builds consecutive key events at one address; isAncestorOf counts the widget itself.)
-    const bool travelling = event == lastPreviewed_ && lastTarget_ && widget != lastTarget_ &&
-                            widget->isAncestorOf(lastTarget_);
+    const bool travelling =
+        event == lastPreviewed_ && lastTarget_ && widget != lastTarget_ && widget->isAncestorOf(lastTarget_);
     lastPreviewed_ = event;
     lastTarget_ = widget;
     if (!travelling && previewKey(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace tz
+}   // namespace tz

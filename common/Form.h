@@ -74,4 +74,4 @@ private:
     QPointer<QWidget> lastTarget_;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -44,7 +44,7 @@ Form* takeLoaded(const QString& name)
     return form.data();
 }
 
-} // namespace
+}   // namespace
 
 bool Forms::add(const QString& name, Factory factory, NavRow row)
 {
@@ -154,4 +154,4 @@ void Forms::reset()
 
 std::shared_ptr<void>& Forms::stateSlot(const QString& key) { return registry().states[key]; }
 
-} // namespace tz
+}   // namespace tz

@@ -64,12 +64,12 @@ private:
     static std::shared_ptr<void>& stateSlot(const QString& key);
 };
 
-} // namespace tz
+}   // namespace tz
 
 // Registers a window kind: its name, its class and its navigation row.
-#define TZ_REGISTER_FORM(NAME, CLASS, RETURN_TO, CLOSE_BOX_RETURNS)                              \
-    namespace {                                                                                \
-    const bool tzRegistered_##CLASS = ::tz::Forms::add(                                        \
-        QStringLiteral(NAME), [] { return static_cast<::tz::Form*>(new CLASS); },              \
-        ::tz::NavRow{QStringLiteral(RETURN_TO), CLOSE_BOX_RETURNS});                           \
+#define TZ_REGISTER_FORM(NAME, CLASS, RETURN_TO, CLOSE_BOX_RETURNS)                                                    \
+    namespace {                                                                                                        \
+    const bool tzRegistered_##CLASS = ::tz::Forms::add(                                                                \
+        QStringLiteral(NAME), [] { return static_cast<::tz::Form*>(new CLASS); },                                      \
+        ::tz::NavRow{QStringLiteral(RETURN_TO), CLOSE_BOX_RETURNS});                                                   \
     }

@@ -6,9 +6,9 @@
 #include "common/Controls.h"
 #include "common/DateText.h"
 #include "common/Form.h"
+#include "common/Session.h"
 #include "common/Timer.h"
 #include "common/Units.h"
-#include "common/Session.h"
 
 namespace tz {
 
@@ -44,4 +44,4 @@ void GreetingHeader::load()
 
 void GreetingHeader::showTime() { time_->setText(longTime(timeOfDay())); }
 
-} // namespace tz
+}   // namespace tz

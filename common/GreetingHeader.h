@@ -52,4 +52,4 @@ private:
     Timer* timer_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -19,4 +19,4 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-} // namespace tz
+}   // namespace tz

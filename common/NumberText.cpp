@@ -8,15 +8,9 @@
 namespace tz {
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Beyond this many significant digits only "was anything non-zero" matters for
 // rounding to a double; capping keeps very long texts linear.
@@ -26,15 +20,15 @@ constexpr int64_t kExponentLimit = 1'000'000'000;
 
 struct NumberRead {
     double value = 0;
-    qsizetype end = 0;   // where reading stopped
-    bool found = false;  // at least one mantissa digit
+    qsizetype end = 0;    // where reading stopped
+    bool found = false;   // at least one mantissa digit
 };
 
 // Value = 0.digits x 10^point, with digits free of leading zeros.
 struct DigitReader {
     std::string digits;
     int64_t point = 0;
-    bool dropped = false;  // a non-zero digit beyond kMaxReadDigits
+    bool dropped = false;   // a non-zero digit beyond kMaxReadDigits
 
     void add(char d, bool fraction)
     {
@@ -57,8 +51,7 @@ struct DigitReader {
         text += 'e' + std::to_string(scale - static_cast<int64_t>(text.size()));
         double v = 0;
         const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec == std::errc::result_out_of_range)
-            return scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        if (ec == std::errc::result_out_of_range) return scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return v;
     }
 };
@@ -74,8 +67,7 @@ int64_t readExponent(const QString& t, qsizetype& i)
     if (j < n && (t[j] == u'+' || t[j] == u'-')) negative = t[j++] == u'-';
     if (j >= n || !isDigit(t[j])) return 0;
     int64_t e = 0;
-    for (; j < n && isDigit(t[j]); ++j)
-        e = std::min(e * 10 + (t[j].unicode() - u'0'), kExponentLimit);
+    for (; j < n && isDigit(t[j]); ++j) e = std::min(e * 10 + (t[j].unicode() - u'0'), kExponentLimit);
     i = j;
     return negative ? -e : e;
 }
@@ -181,11 +173,11 @@ QString exponentText(qsizetype exponent, QChar letter, bool alwaysSigned, qsizet
 // A number pattern: placeholders "#" and "0" (with "," grouping) before an optional
 // point, placeholders after it, and an optional exponent part.
 struct NumberPattern {
-    qsizetype wholePlaces = 0;  // placeholders before the point
-    qsizetype wholeMin = 0;     // from the first "0" before the point onwards
+    qsizetype wholePlaces = 0;   // placeholders before the point
+    qsizetype wholeMin = 0;      // from the first "0" before the point onwards
     bool grouped = false;
     bool hasPoint = false;
-    qsizetype fractionMin = 0;  // up to the last "0" after the point
+    qsizetype fractionMin = 0;   // up to the last "0" after the point
     qsizetype fractionMax = 0;
     bool hasExponent = false;
     QChar exponentLetter;
@@ -193,15 +185,11 @@ struct NumberPattern {
     qsizetype exponentMin = 0;
 };
 
-bool isPlaceholder(QChar c)
-{
-    return c == u'#' || c == u'0';
-}
+bool isPlaceholder(QChar c) { return c == u'#' || c == u'0'; }
 
 bool parseExponent(const QString& p, qsizetype i, NumberPattern& np)
 {
-    if (i + 2 > p.size() || (p[i] != u'E' && p[i] != u'e') || (p[i + 1] != u'+' && p[i + 1] != u'-'))
-        return false;
+    if (i + 2 > p.size() || (p[i] != u'E' && p[i] != u'e') || (p[i + 1] != u'+' && p[i + 1] != u'-')) return false;
     np.hasExponent = true;
     np.exponentLetter = p[i];
     np.exponentSigned = p[i + 1] == u'+';
@@ -228,8 +216,10 @@ std::optional<NumberPattern> parsePattern(const QString& p)
     if (i < p.size() && p[i] == u'.') {
         np.hasPoint = true;
         for (++i; i < p.size() && isPlaceholder(p[i]); ++i)
-            if (p[i] == u'0') np.fractionMin = ++np.fractionMax;
-            else ++np.fractionMax;
+            if (p[i] == u'0')
+                np.fractionMin = ++np.fractionMax;
+            else
+                ++np.fractionMax;
     }
     if (np.wholePlaces + np.fractionMax == 0) return std::nullopt;
     if (i < p.size() && !parseExponent(p, i, np)) return std::nullopt;
@@ -276,21 +266,18 @@ QString formatScientific(Decimal d, const NumberPattern& np, bool negative)
         exponent = d.point - places;
         d.point = places;
     }
-    return signOf(negative, d) + layout(d, np) + exponentText(exponent, np.exponentLetter, np.exponentSigned, np.exponentMin);
+    return signOf(negative, d) + layout(d, np) +
+           exponentText(exponent, np.exponentLetter, np.exponentSigned, np.exponentMin);
 }
 
-} // namespace
+}   // namespace
 
-double leadingNumber(const QString& text)
-{
-    return readNumber(text, skipBlanks(text, 0)).value;
-}
+double leadingNumber(const QString& text) { return readNumber(text, skipBlanks(text, 0)).value; }
 
 std::optional<double> strictNumber(const QString& text)
 {
     const NumberRead r = readNumber(text, skipBlanks(text, 0));
-    if (!r.found || skipBlanks(text, r.end) != text.size() || !std::isfinite(r.value))
-        return std::nullopt;
+    if (!r.found || skipBlanks(text, r.end) != text.size() || !std::isfinite(r.value)) return std::nullopt;
     return r.value;
 }
 
@@ -308,8 +295,8 @@ QString generalNumber(double value)
         return sign + (whole.isEmpty() ? u"0"_qs : whole) + (fraction.isEmpty() ? QString() : u'.' + fraction);
     }
     const QString rest = QString::fromLatin1(d.digits.substr(1));
-    return sign + QChar::fromLatin1(d.digits[0]) + (rest.isEmpty() ? QString() : u'.' + rest)
-        + exponentText(exponent, u'E', true, 2);
+    return sign + QChar::fromLatin1(d.digits[0]) + (rest.isEmpty() ? QString() : u'.' + rest) +
+           exponentText(exponent, u'E', true, 2);
 }
 
 QString signedNumber(double value)
@@ -337,10 +324,7 @@ double roundHalfEvenTo(double value, int decimals)
     return std::nearbyint(value * scale) / scale;
 }
 
-double truncateNumber(double value)
-{
-    return std::trunc(value);
-}
+double truncateNumber(double value) { return std::trunc(value); }
 
 QString format(double value, const QString& pattern)
 {
@@ -352,4 +336,4 @@ QString format(double value, const QString& pattern)
     return np->hasExponent ? formatScientific(d, *np, value < 0) : formatFixed(d, *np, value < 0);
 }
 
-} // namespace tz
+}   // namespace tz

@@ -57,4 +57,4 @@ double truncateNumber(double value);
 // placeholders, "," and one "." before an optional exponent) is returned as given.
 QString format(double value, const QString& pattern);
 
-} // namespace tz
+}   // namespace tz

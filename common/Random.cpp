@@ -31,7 +31,7 @@ RandomSource& source()
     return g_source ? *g_source : builtIn;
 }
 
-} // namespace
+}   // namespace
 
 void randomize()
 {
@@ -59,4 +59,4 @@ int randomBetween(int low, int high)
 
 void setRandomSource(RandomSource* s) { g_source = s; }
 
-} // namespace tz
+}   // namespace tz

@@ -22,4 +22,4 @@ int randomBetween(int low, int high);
 // Tests install their own source; nullptr restores the built-in generator.
 void setRandomSource(RandomSource* source);
 
-} // namespace tz
+}   // namespace tz

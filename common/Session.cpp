@@ -10,4 +10,4 @@ Session& session()
 
 void resetSession() { session() = Session(); }
 
-} // namespace tz
+}   // namespace tz

@@ -21,4 +21,4 @@ void resetSession();
 
 inline QString sessionUserName() { return session().userName; }
 
-} // namespace tz
+}   // namespace tz

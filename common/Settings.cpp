@@ -25,17 +25,15 @@ QString keyOf(const QString& application, const QString& section, const QString&
 {
     return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
 }
-} // namespace
+}   // namespace
 
-QString getSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& fallback)
+QString getSetting(const QString& application, const QString& section, const QString& key, const QString& fallback)
 {
     std::unique_ptr<QSettings> s(open());
     return s->value(keyOf(application, section, key), fallback).toString();
 }
 
-bool saveSetting(const QString& application, const QString& section, const QString& key,
-                 const QString& value)
+bool saveSetting(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     std::unique_ptr<QSettings> s(open());
     s->setValue(keyOf(application, section, key), value);
@@ -43,4 +41,4 @@ bool saveSetting(const QString& application, const QString& section, const QStri
     return s->status() == QSettings::NoError;
 }
 
-} // namespace tz
+}   // namespace tz

@@ -55,8 +55,8 @@ void ShapeControl::paintEvent(QPaintEvent*)
     }
 }
 
-LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
-                         const QColor& color, int widthPixels)
+LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color,
+                         int widthPixels)
     : QWidget(parent), color_(color), width_(widthPixels)
 {
     setObjectName(name);
@@ -76,4 +76,4 @@ void LineControl::paintEvent(QPaintEvent*)
     p.drawLine(from_, to_);
 }
 
-} // namespace tz
+}   // namespace tz

@@ -31,8 +31,8 @@ private:
 class LineControl : public QWidget {
     Q_OBJECT
 public:
-    LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
-                const QColor& color, int widthPixels = 1);
+    LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color,
+                int widthPixels = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +43,4 @@ private:
     int width_;
 };
 
-} // namespace tz
+}   // namespace tz

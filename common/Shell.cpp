@@ -40,7 +40,7 @@ ShellService& service()
     return g_service ? *g_service : desktop;
 }
 
-} // namespace
+}   // namespace
 
 bool shellOpen(const QString& target) { return service().open(target); }
 
@@ -51,4 +51,4 @@ int startProgram(const QString& program, const QStringList& arguments, bool wait
 
 void setShellService(ShellService* s) { g_service = s; }
 
-} // namespace tz
+}   // namespace tz

@@ -21,4 +21,4 @@ int startProgram(const QString& program, const QStringList& arguments = {}, bool
 
 void setShellService(ShellService* service);
 
-} // namespace tz
+}   // namespace tz

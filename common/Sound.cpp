@@ -1,8 +1,8 @@
 #include "common/Sound.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -22,4 +22,4 @@ bool playWave(const QString& path)
     return true;
 }
 
-} // namespace tz
+}   // namespace tz

@@ -8,4 +8,4 @@ void beep();
 bool playWave(const QString& path);
 bool hasAudioOutput();
 
-} // namespace tz
+}   // namespace tz

@@ -21,8 +21,7 @@ public:
         std::string buffer(4096, '\0');
         passwd pw{};
         passwd* found = nullptr;
-        if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size(), &found) != 0 || !found)
-            return std::nullopt;
+        if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
         return QString::fromLocal8Bit(found->pw_name);
     }
     QString computerName() const override { return QSysInfo::machineHostName(); }
@@ -49,7 +48,7 @@ uint64_t kibField(const QString& text, const char* key)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 std::optional<QString> loginName() { return facts().loginName(); }
 QString computerName() { return facts().computerName(); }
@@ -112,4 +111,4 @@ QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 void setSystemFacts(const SystemFacts* f) { g_facts = f; }
 
-} // namespace tz
+}   // namespace tz

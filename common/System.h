@@ -7,10 +7,10 @@
 namespace tz {
 
 struct MemoryFigures {
-    int memoryLoad = 0;          // percent of physical memory in use
-    uint64_t totalPhysical = 0;  // bytes
+    int memoryLoad = 0;           // percent of physical memory in use
+    uint64_t totalPhysical = 0;   // bytes
     uint64_t availablePhysical = 0;
-    uint64_t totalPageFile = 0;  // physical plus swap
+    uint64_t totalPageFile = 0;   // physical plus swap
     uint64_t availablePageFile = 0;
     uint64_t totalVirtual = 0;   // the process's address-space limit
     uint64_t availableVirtual = 0;
@@ -40,4 +40,4 @@ QString programFolder();
 
 void setSystemFacts(const SystemFacts* facts);
 
-} // namespace tz
+}   // namespace tz

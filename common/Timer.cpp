@@ -63,4 +63,4 @@ void Timer::onTimeout()
     if (secondAligned_) arm();
 }
 
-} // namespace tz
+}   // namespace tz

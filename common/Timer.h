@@ -41,4 +41,4 @@ private:
     bool secondAligned_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

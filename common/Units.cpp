@@ -25,4 +25,4 @@ QSize screenSize()
     return screen ? screen->size() : QSize();
 }
 
-} // namespace tz
+}   // namespace tz

@@ -12,10 +12,7 @@ constexpr int twips(int t) { return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15); }
 inline QRect twipRect(int x, int y, int w, int h) { return {twips(x), twips(y), twips(w), twips(h)}; }
 
 // &H00BBGGRR& -> colour.
-constexpr QRgb bgr(uint32_t value)
-{
-    return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+constexpr QRgb bgr(uint32_t value) { return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 inline QColor vbColor(uint32_t value) { return QColor(bgr(value)); }
 
 struct FontSpec {
@@ -30,4 +27,4 @@ QFont makeFont(const FontSpec& spec);
 // The primary screen's size in pixels; empty without a screen.
 QSize screenSize();
 
-} // namespace tz
+}   // namespace tz

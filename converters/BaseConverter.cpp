@@ -21,12 +21,9 @@ QString digitsOfBase(int base)
     }
 }
 
-Conversion refusal(const QString& message, const QString& title)
-{
-    return {Conversion::Kind::Refused, message, title};
-}
+Conversion refusal(const QString& message, const QString& title) { return {Conversion::Kind::Refused, message, title}; }
 
-} // namespace
+}   // namespace
 
 double BaseToDecimal(const QString& text, int base)
 {
@@ -81,4 +78,4 @@ Conversion convert(const QString& text, int from, int to)
     return {Conversion::Kind::Result, DecimalToBase(value, to), {}};
 }
 
-} // namespace tz::bases
+}   // namespace tz::bases

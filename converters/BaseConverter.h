@@ -32,4 +32,4 @@ struct Conversion {
 // the text itself.
 Conversion convert(const QString& text, int from, int to);
 
-} // namespace tz::bases
+}   // namespace tz::bases

@@ -40,7 +40,8 @@ bool occursAfterOutside(const QString& text, const QString& earlier, const QStri
     for (int from = first + earlier.size();; ++from) {
         const int at = text.indexOf(later, from, Qt::CaseInsensitive);
         if (at < 0) return false;
-        const bool partOfPair = !pair.isEmpty() && at > 0 && text.mid(at - 1, 2).compare(pair, Qt::CaseInsensitive) == 0;
+        const bool partOfPair =
+            !pair.isEmpty() && at > 0 && text.mid(at - 1, 2).compare(pair, Qt::CaseInsensitive) == 0;
         if (!partOfPair) return true;
         from = at;
     }
@@ -54,33 +55,23 @@ struct FollowRule {
 };
 
 const FollowRule kFollowRules[] = {
-    {"IX", "X", "", "'X' cannot follow 'IX'."},
-    {"IX", "V", "", "'V' cannot follow 'IX'."},
-    {"XC", "C", "", "'C' cannot follow 'XC'."},
-    {"XC", "L", "", "'L' cannot follow 'XC'."},
-    {"CM", "M", "", "'M' cannot follow 'CM'."},
-    {"CM", "D", "", "'D' cannot follow 'CM'."},
-    {"CD", "C", "XC", "'C' cannot follow 'CD'."},
-    {"CM", "C", "XC", "'C' cannot follow 'CD'."},
-    {"XL", "X", "IX", "'X' cannot follow 'XL'."},
-    {"XC", "X", "IX", "'X' cannot follow 'XL'."},
-    {"IV", "I", "", "'I' cannot follow 'IV'."},
-    {"IX", "I", "", "'I' cannot follow 'IV'."},
-    {"I", "IV", "", "'IV' cannot follow 'I'."},
-    {"I", "IX", "", "'IX' cannot follow 'I'."},
-    {"V", "IX", "", "'IX' cannot follow 'V'."},
-    {"X", "XL", "", "'XL' cannot follow 'X'."},
-    {"X", "XC", "", "'XC' cannot follow 'X'."},
-    {"L", "XC", "", "'XC' cannot follow 'L'."},
-    {"C", "CD", "", "'CD' cannot follow 'C'."},
-    {"C", "CM", "", "'CM' cannot follow 'C'."},
+    {"IX", "X", "", "'X' cannot follow 'IX'."},   {"IX", "V", "", "'V' cannot follow 'IX'."},
+    {"XC", "C", "", "'C' cannot follow 'XC'."},   {"XC", "L", "", "'L' cannot follow 'XC'."},
+    {"CM", "M", "", "'M' cannot follow 'CM'."},   {"CM", "D", "", "'D' cannot follow 'CM'."},
+    {"CD", "C", "XC", "'C' cannot follow 'CD'."}, {"CM", "C", "XC", "'C' cannot follow 'CD'."},
+    {"XL", "X", "IX", "'X' cannot follow 'XL'."}, {"XC", "X", "IX", "'X' cannot follow 'XL'."},
+    {"IV", "I", "", "'I' cannot follow 'IV'."},   {"IX", "I", "", "'I' cannot follow 'IV'."},
+    {"I", "IV", "", "'IV' cannot follow 'I'."},   {"I", "IX", "", "'IX' cannot follow 'I'."},
+    {"V", "IX", "", "'IX' cannot follow 'V'."},   {"X", "XL", "", "'XL' cannot follow 'X'."},
+    {"X", "XC", "", "'XC' cannot follow 'X'."},   {"L", "XC", "", "'XC' cannot follow 'L'."},
+    {"C", "CD", "", "'CD' cannot follow 'C'."},   {"C", "CM", "", "'CM' cannot follow 'C'."},
     {"D", "CM", "", "'CM' cannot follow 'D'."},
 };
 
 const char* const kIllegalPairs[] = {"IC", "IL", "ID", "IM", "XD", "XM", "VX", "VL",
                                      "VC", "VD", "VM", "LC", "LD", "LM", "DM"};
 
-} // namespace
+}   // namespace
 
 QString ConvertDecimalToRoman(const QString& digits)
 {
@@ -143,8 +134,7 @@ Validation ValidateRomanNumeral(const QString& roman)
 QChar filterKey(Direction direction, QChar typed)
 {
     if (typed.unicode() < 32) return typed;
-    if (direction == Direction::DecimalToRoman)
-        return QStringLiteral("0123456789").contains(typed) ? typed : QChar();
+    if (direction == Direction::DecimalToRoman) return QStringLiteral("0123456789").contains(typed) ? typed : QChar();
     const QChar upper = (typed >= QLatin1Char('a') && typed <= QLatin1Char('z')) ? QChar(typed.unicode() - 32) : typed;
     return QStringLiteral("MDCLXVI").contains(upper) ? upper : QChar();
 }
@@ -155,12 +145,15 @@ Conversion convert(Direction direction, const QString& text)
 {
     if (direction == Direction::RomanToDecimal) {
         const Validation v = ValidateRomanNumeral(text);
-        if (!v.ok) return {{}, {}, Message{v.message, QStringLiteral("Invalid Roman Numeral String"), Icon::Exclamation}};
+        if (!v.ok)
+            return {{}, {}, Message{v.message, QStringLiteral("Invalid Roman Numeral String"), Icon::Exclamation}};
         return {ConvertRomanToDecimal(text), {}, {}};
     }
     Conversion c;
     const double value = leadingNumber(text);
-    if (value < 1) c.warning = Message{QStringLiteral("Type a number to be converted!"), QStringLiteral("ERROR"), Icon::Exclamation};
+    if (value < 1)
+        c.warning =
+            Message{QStringLiteral("Type a number to be converted!"), QStringLiteral("ERROR"), Icon::Exclamation};
     if (value > 3999) {
         c.refusal = Message{QStringLiteral("Number out of range. Please enter a number between 1 and 3999."),
                             QStringLiteral("Number Out of Range"), Icon::Exclamation};
@@ -170,4 +163,4 @@ Conversion convert(Direction direction, const QString& text)
     return c;
 }
 
-} // namespace tz::roman
+}   // namespace tz::roman

@@ -39,4 +39,4 @@ struct Conversion {
 };
 Conversion convert(Direction direction, const QString& text);
 
-} // namespace tz::roman
+}   // namespace tz::roman

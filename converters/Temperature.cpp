@@ -30,8 +30,7 @@ std::array<double, 3> valuesFrom(Scale from, double input)
     return {};
 }
 
-} // namespace
-
+}   // namespace
 
 std::optional<Texts> convert(Scale from, const QString& input)
 {
@@ -44,4 +43,4 @@ std::optional<Texts> convert(Scale from, const QString& input)
     return texts;
 }
 
-} // namespace tz::temperature
+}   // namespace tz::temperature

@@ -18,4 +18,4 @@ inline const QString& textOf(const Texts& texts, Scale scale) { return texts[sta
 // beyond the double range.
 std::optional<Texts> convert(Scale from, const QString& input);
 
-} // namespace tz::temperature
+}   // namespace tz::temperature

@@ -25,7 +25,7 @@ constexpr UnitOption kBytes[] = {
     {"Option1", "Gigabytes to Bytes", "Gigabytes : ", "Bytes : ", 1073741824, false},
 };
 
-} // namespace
+}   // namespace
 
 std::span<const UnitOption> timeOptions() { return kTime; }
 std::span<const UnitOption> byteOptions() { return kBytes; }
@@ -38,4 +38,4 @@ std::optional<QString> convert(const UnitOption& option, const QString& input)
     return generalNumber(result);
 }
 
-} // namespace tz::units
+}   // namespace tz::units

@@ -8,12 +8,12 @@
 namespace tz::units {
 
 struct UnitOption {
-    const char* name;      // the option button
+    const char* name;   // the option button
     const char* caption;
-    const char* fromUnit;  // the input's label
-    const char* toUnit;    // the output's label
+    const char* fromUnit;   // the input's label
+    const char* toUnit;     // the output's label
     double factor;
-    bool divides;          // input / factor, else input * factor
+    bool divides;   // input / factor, else input * factor
 };
 
 // In the order the option buttons stand; the first is selected at start.
@@ -24,4 +24,4 @@ std::span<const UnitOption> byteOptions();
 // format; nothing when the input or the result lies beyond the double range.
 std::optional<QString> convert(const UnitOption& option, const QString& input);
 
-} // namespace tz::units
+}   // namespace tz::units

@@ -24,7 +24,7 @@ QString entryText(const PostfixEntry& e)
     return e.value.kind == Kind::Text ? quoted(e.value.text) : textOf(e.value);
 }
 
-} // namespace
+}   // namespace
 
 void CExpression::setExpression(const QString& text)
 {
@@ -78,4 +78,4 @@ QString CExpression::RPNExpression() const
     return rpn;
 }
 
-} // namespace expr
+}   // namespace expr

@@ -70,11 +70,16 @@ private:
     {
         if (position >= variables_.size()) return;
         Variant& target = variables_[position]->Value;
-        if constexpr (std::is_floating_point_v<V>) target.setReal(double(value));
-        else if constexpr (std::is_same_v<V, bool>) target = Variant::boolean(value);
-        else if constexpr (std::is_integral_v<V>) target = wholeValue(value);
-        else if constexpr (std::is_same_v<V, Variant>) target = value;
-        else target = Variant::string(QString(value));
+        if constexpr (std::is_floating_point_v<V>)
+            target.setReal(double(value));
+        else if constexpr (std::is_same_v<V, bool>)
+            target = Variant::boolean(value);
+        else if constexpr (std::is_integral_v<V>)
+            target = wholeValue(value);
+        else if constexpr (std::is_same_v<V, Variant>)
+            target = value;
+        else
+            target = Variant::string(QString(value));
     }
 
     template <class I>
@@ -104,7 +109,7 @@ private:
     PostfixList postfix_;
     std::optional<FastProgram> fast_;
     std::vector<std::shared_ptr<CVariable>> variables_;
-    std::vector<QString> keys_; // upper-cased names, in the same sorted order
+    std::vector<QString> keys_;   // upper-cased names, in the same sorted order
 };
 
-} // namespace expr
+}   // namespace expr

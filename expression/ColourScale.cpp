@@ -33,7 +33,8 @@ void stretch(std::vector<QRgb>& scale, int first, int last, int firstStep, int d
         const int step = firstStep + (level - first);
         int p[3];
         for (int k = 0; k < 3; ++k)
-            p[k] = std::clamp(tz::roundHalfEven(from[k] + double((to[k] - from[k]) * step) / divisor).value_or(0), 0, 255);
+            p[k] =
+                std::clamp(tz::roundHalfEven(from[k] + double((to[k] - from[k]) * step) / divisor).value_or(0), 0, 255);
         scale[level - 1] = qRgb(p[0], p[1], p[2]);
     }
 }
@@ -58,7 +59,7 @@ void fourStretches(std::vector<QRgb>& scale, int levels, const std::array<Parts,
     stretch(scale, e + 1, levels, 1, levels - e + 1, c[4], c[2]);
 }
 
-} // namespace
+}   // namespace
 
 void ColourSwatches::applyScheme(Scheme scheme)
 {
@@ -112,9 +113,7 @@ std::vector<QRgb> buildScale(const ColourSwatches& swatches, int levels)
     for (int i = 0; i < 5; ++i) c[i] = parts(swatches.colour[i]);
     switch (swatches.mixing) {
     case Mixing::TwoLinear:
-    case Mixing::ThreeLinear:
-        linear(scale, levels, c[0], c[1], c[2], swatches.mixing == Mixing::TwoLinear);
-        break;
+    case Mixing::ThreeLinear: linear(scale, levels, c[0], c[1], c[2], swatches.mixing == Mixing::TwoLinear); break;
     case Mixing::ThreeAutomatic:
         c[3] = larger(c[0], c[1]);
         c[4] = larger(c[1], c[2]);
@@ -131,4 +130,4 @@ int levelsFromText(const QString& text)
     return *whole;
 }
 
-} // namespace expr
+}   // namespace expr

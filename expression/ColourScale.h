@@ -34,4 +34,4 @@ std::vector<QRgb> buildScale(const ColourSwatches& swatches, int levels);
 // The level count a text gives: its whole value when within 2 to 200, else 100.
 int levelsFromText(const QString& text);
 
-} // namespace expr
+}   // namespace expr

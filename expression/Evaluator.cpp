@@ -46,8 +46,10 @@ void push(Stack& stack, Variant& acc, const PostfixEntry& e)
     Variant* s = stack.slot(0);
     if (!s) return;
     *s = std::move(acc);
-    if (e.code != Code::Operand) acc = Variant::real(numeric::constant(e.code));
-    else acc = e.variable ? e.variable->Value : e.value;
+    if (e.code != Code::Operand)
+        acc = Variant::real(numeric::constant(e.code));
+    else
+        acc = e.variable ? e.variable->Value : e.value;
 }
 
 void apply(Stack& stack, Variant& acc, int code, ErrorState& error)
@@ -71,7 +73,7 @@ void apply(Stack& stack, Variant& acc, int code, ErrorState& error)
     stack.shrink(2);
 }
 
-} // namespace
+}   // namespace
 
 const QString kEvaluationMessages[] = {
     {},
@@ -87,10 +89,12 @@ Variant evaluatePostfix(const PostfixList& list, ErrorState& error)
     Variant acc;
     Stack stack;
     for (const PostfixEntry& e : list) {
-        if (e.code == Code::Operand || isConstant(e.code)) push(stack, acc, e);
-        else apply(stack, acc, e.code, error);
+        if (e.code == Code::Operand || isConstant(e.code))
+            push(stack, acc, e);
+        else
+            apply(stack, acc, e.code, error);
     }
     return acc;
 }
 
-} // namespace expr
+}   // namespace expr

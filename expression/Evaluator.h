@@ -19,4 +19,4 @@ inline void setEvaluationError(ErrorState& error, numeric::Domain domain)
 
 Variant evaluatePostfix(const PostfixList& list, ErrorState& error);
 
-} // namespace expr
+}   // namespace expr

@@ -30,8 +30,8 @@ public:
         uint8_t op;
         bool keepOnDomain;
         const double* operand;
-        const double* left; // a pushed pair: left operand, `operand` the right one
-        mutable const void* handler = nullptr; // where `op` is handled, set by the first run
+        const double* left;                      // a pushed pair: left operand, `operand` the right one
+        mutable const void* handler = nullptr;   // where `op` is handled, set by the first run
     };
 
 private:
@@ -39,9 +39,9 @@ private:
     FastProgram() = default;
 
     std::vector<Instruction> code_;
-    std::vector<double> constants_; // never resized after compile, so `operand` stays valid
+    std::vector<double> constants_;   // never resized after compile, so `operand` stays valid
     std::vector<const CVariable*> variables_;
     bool boolean_ = false;
 };
 
-} // namespace expr
+}   // namespace expr

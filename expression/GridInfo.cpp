@@ -9,7 +9,7 @@ namespace {
 
 bool hasExponent(const QString& text) { return text.contains(u'E', Qt::CaseInsensitive); }
 
-} // namespace
+}   // namespace
 
 bool GridInfo::acceptsKey(const QString& text, QChar key)
 {
@@ -38,10 +38,7 @@ void GridInfo::setText(int index, const QString& text)
     updating_ = false;
 }
 
-float GridInfo::value(int axis, Field field) const
-{
-    return float(tz::leadingNumber(texts_[box(axis, field)]));
-}
+float GridInfo::value(int axis, Field field) const { return float(tz::leadingNumber(texts_[box(axis, field)])); }
 
 float GridInfo::range(int axis) const { return value(axis, Maximum) - value(axis, Minimum); }
 
@@ -58,8 +55,10 @@ void GridInfo::update(int index)
     switch (Field(index % 4)) {
     case Minimum:
     case Maximum:
-        if (value(axis, Maximum) > value(axis, Minimum) && value(axis, Lines) >= 2) setSpacingFromLines(axis);
-        else setText(box(axis, Spacing), QString());
+        if (value(axis, Maximum) > value(axis, Minimum) && value(axis, Lines) >= 2)
+            setSpacingFromLines(axis);
+        else
+            setText(box(axis, Spacing), QString());
         break;
     case Spacing: {
         const float spacing = value(axis, Spacing);
@@ -76,4 +75,4 @@ void GridInfo::update(int index)
     }
 }
 
-} // namespace expr
+}   // namespace expr

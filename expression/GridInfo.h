@@ -30,4 +30,4 @@ private:
     bool updating_ = false;
 };
 
-} // namespace expr
+}   // namespace expr

@@ -25,7 +25,7 @@ bool parses(CExpression& e, const QString& text)
     return e.ErrorCode() == 0;
 }
 
-} // namespace
+}   // namespace
 
 void MathGridModel::load()
 {
@@ -65,7 +65,9 @@ void MathGridModel::rebuildScale()
 
 GridLayout MathGridModel::gridLayout() const
 {
-    const auto number = [&](int axis, GridInfo::Field f) { return tz::leadingNumber(grid.text(GridInfo::box(axis, f))); };
+    const auto number = [&](int axis, GridInfo::Field f) {
+        return tz::leadingNumber(grid.text(GridInfo::box(axis, f)));
+    };
     return {wholeOf(grid.text(GridInfo::box(0, GridInfo::Lines))),
             wholeOf(grid.text(GridInfo::box(1, GridInfo::Lines))),
             number(0, GridInfo::Minimum),
@@ -87,13 +89,11 @@ std::optional<QString> MathGridModel::calculate(const Caption& caption)
         return QStringLiteral("too many data points.  The total number of points cannot exceed 1,000,000 points.  "
                               "Please reduce the number of rows or columns.");
     caption(QStringLiteral("Calculating Grid..."));
-    plot_.compute(evaluator(), layout, [&](int percent) {
-        caption(QStringLiteral("Calculating Grid... %1 % Done").arg(percent));
-    });
+    plot_.compute(evaluator(), layout,
+                  [&](int percent) { caption(QStringLiteral("Calculating Grid... %1 % Done").arg(percent)); });
     mapScale = plot_.mapScale();
-    map = plot_.draw(scale, holeColour, [&](int percent) {
-        caption(QStringLiteral("Drawing plot... %1 % Done").arg(percent));
-    });
+    map = plot_.draw(scale, holeColour,
+                     [&](int percent) { caption(QStringLiteral("Drawing plot... %1 % Done").arg(percent)); });
     zInfo = QStringLiteral("Z Maximum = ") + plotNumber(plot_.zMax()) + u'\n' + QStringLiteral("Z Minimum = ") +
             plotNumber(plot_.zMin());
     caption(QStringLiteral("Create Grid from Math Function"));
@@ -123,4 +123,4 @@ CExpression& MathGridModel::evaluator()
     return *evaluator_;
 }
 
-} // namespace expr
+}   // namespace expr

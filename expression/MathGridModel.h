@@ -75,8 +75,8 @@ private:
     CExpression& evaluator();
     GridLayout gridLayout() const;
 
-    std::unique_ptr<CExpression> evaluator_; // created on first use, gone with the window
+    std::unique_ptr<CExpression> evaluator_;   // created on first use, gone with the window
     PlotGrid plot_;
 };
 
-} // namespace expr
+}   // namespace expr

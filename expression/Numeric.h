@@ -61,49 +61,82 @@ inline double sign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 template <int C>
 inline double function1(double x)
 {
-    if constexpr (C == Code::Abs) return std::fabs(x);
-    else if constexpr (C == Code::Int) return std::floor(x);
-    else if constexpr (C == Code::Fix) return std::trunc(x);
-    else if constexpr (C == Code::Sgn) return sign(x);
-    else if constexpr (C == Code::Sqr) return std::sqrt(x);
-    else if constexpr (C == Code::Log) return std::log(x) / kLn10;
-    else if constexpr (C == Code::Ln) return std::log(x);
-    else if constexpr (C == Code::Exp) return std::exp(x);
-    else if constexpr (C == Code::Sin) return std::sin(x);
-    else if constexpr (C == Code::Asin) return asin(x);
-    else if constexpr (C == Code::Cos) return std::cos(x);
-    else if constexpr (C == Code::Acos) return acos(x);
-    else if constexpr (C == Code::Tan) return std::tan(x);
-    else if constexpr (C == Code::Atn || C == Code::Atan) return std::atan(x);
-    else if constexpr (C == Code::Sec) return reciprocal(std::cos(x));
-    else if constexpr (C == Code::Csc) return reciprocal(std::sin(x));
-    else if constexpr (C == Code::Cot) return reciprocal(std::tan(x));
-    else if constexpr (C == Code::SinD) return std::sin(x * kAtn1 / 45);
-    else if constexpr (C == Code::CosD) return std::cos(x * kAtn1 / 45);
-    else return std::tan(x * kAtn1 / 45);
+    if constexpr (C == Code::Abs)
+        return std::fabs(x);
+    else if constexpr (C == Code::Int)
+        return std::floor(x);
+    else if constexpr (C == Code::Fix)
+        return std::trunc(x);
+    else if constexpr (C == Code::Sgn)
+        return sign(x);
+    else if constexpr (C == Code::Sqr)
+        return std::sqrt(x);
+    else if constexpr (C == Code::Log)
+        return std::log(x) / kLn10;
+    else if constexpr (C == Code::Ln)
+        return std::log(x);
+    else if constexpr (C == Code::Exp)
+        return std::exp(x);
+    else if constexpr (C == Code::Sin)
+        return std::sin(x);
+    else if constexpr (C == Code::Asin)
+        return asin(x);
+    else if constexpr (C == Code::Cos)
+        return std::cos(x);
+    else if constexpr (C == Code::Acos)
+        return acos(x);
+    else if constexpr (C == Code::Tan)
+        return std::tan(x);
+    else if constexpr (C == Code::Atn || C == Code::Atan)
+        return std::atan(x);
+    else if constexpr (C == Code::Sec)
+        return reciprocal(std::cos(x));
+    else if constexpr (C == Code::Csc)
+        return reciprocal(std::sin(x));
+    else if constexpr (C == Code::Cot)
+        return reciprocal(std::tan(x));
+    else if constexpr (C == Code::SinD)
+        return std::sin(x * kAtn1 / 45);
+    else if constexpr (C == Code::CosD)
+        return std::cos(x * kAtn1 / 45);
+    else
+        return std::tan(x * kAtn1 / 45);
 }
 
 // Binary operators and two-argument functions on numbers; comparisons give -1/0.
 template <int C>
 inline double function2(double a, double b)
 {
-    if constexpr (C == Code::Power || C == Code::PowFn) return power(a, b);
-    else if constexpr (C == Code::Multiply) return a * b;
-    else if constexpr (C == Code::Divide) return a / b;
-    else if constexpr (C == Code::Add) return a + b;
-    else if constexpr (C == Code::Subtract) return a - b;
-    else if constexpr (C == Code::Equal) return a == b ? -1 : 0;
-    else if constexpr (C == Code::NotEqual) return a != b ? -1 : 0;
-    else if constexpr (C == Code::LessEqual) return a <= b ? -1 : 0;
-    else if constexpr (C == Code::Less) return a < b ? -1 : 0;
-    else if constexpr (C == Code::GreaterEqual) return a >= b ? -1 : 0;
-    else if constexpr (C == Code::Greater) return a > b ? -1 : 0;
-    else if constexpr (C == Code::Min) return a < b ? a : b;
-    else return a > b ? a : b;
+    if constexpr (C == Code::Power || C == Code::PowFn)
+        return power(a, b);
+    else if constexpr (C == Code::Multiply)
+        return a * b;
+    else if constexpr (C == Code::Divide)
+        return a / b;
+    else if constexpr (C == Code::Add)
+        return a + b;
+    else if constexpr (C == Code::Subtract)
+        return a - b;
+    else if constexpr (C == Code::Equal)
+        return a == b ? -1 : 0;
+    else if constexpr (C == Code::NotEqual)
+        return a != b ? -1 : 0;
+    else if constexpr (C == Code::LessEqual)
+        return a <= b ? -1 : 0;
+    else if constexpr (C == Code::Less)
+        return a < b ? -1 : 0;
+    else if constexpr (C == Code::GreaterEqual)
+        return a >= b ? -1 : 0;
+    else if constexpr (C == Code::Greater)
+        return a > b ? -1 : 0;
+    else if constexpr (C == Code::Min)
+        return a < b ? a : b;
+    else
+        return a > b ? a : b;
 }
 
 // The same by run-time code, for the variant evaluator.
 double function1(int code, double x);
 double function2(int code, double a, double b);
 
-} // namespace expr::numeric
+}   // namespace expr::numeric

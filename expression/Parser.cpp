@@ -59,15 +59,13 @@ class Parser {
 public:
     Parser(const QString& text, PostfixList& out, ErrorState& error, const VariableSource& variable)
         : text_(text.left(text.indexOf(QChar(0)))), out_(out), error_(error), variable_(variable)
-    {
-    }
+    {}
 
     void run()
     {
         pushOperator(Code::Start);
         pushCounter(1);
-        while (step()) {
-        }
+        while (step()) {}
     }
 
 private:
@@ -275,8 +273,8 @@ private:
     // expression has no name.
     bool wrongArguments()
     {
-        const bool function = ops_[opCount_ - 1] == Code::OpenBracket && opCount_ >= 2 &&
-                              isFunction(ops_[opCount_ - 2]);
+        const bool function =
+            ops_[opCount_ - 1] == Code::OpenBracket && opCount_ >= 2 && isFunction(ops_[opCount_ - 2]);
         const std::string_view name = function ? kTokens[ops_[opCount_ - 2]].text : std::string_view();
         return fail(4, QStringLiteral("Wrong number of arguments for ") +
                            QString::fromLatin1(name.data(), qsizetype(name.size())));
@@ -304,11 +302,11 @@ private:
     bool expectOperand_ = true;
 };
 
-} // namespace
+}   // namespace
 
 void parse(const QString& text, PostfixList& out, ErrorState& error, const VariableSource& variable)
 {
     Parser(text, out, error, variable).run();
 }
 
-} // namespace expr
+}   // namespace expr

@@ -13,4 +13,4 @@ using VariableSource = std::function<std::shared_ptr<CVariable>(const QString& n
 // and leave what was emitted so far in `out`.
 void parse(const QString& text, PostfixList& out, ErrorState& error, const VariableSource& variable);
 
-} // namespace expr
+}   // namespace expr

@@ -25,7 +25,7 @@ double pointValue(CExpression& expression, double x, double y, bool logScale, do
     return z > 0 ? std::log(z) / numeric::kLn10 : kHole;
 }
 
-} // namespace
+}   // namespace
 
 int levelOf(double z, double zmin, double zmax, int levels, int previous)
 {
@@ -79,7 +79,8 @@ QImage PlotGrid::draw(const std::vector<QRgb>& scale, QRgb hole, const Progress&
 
 MapScale PlotGrid::mapScale() const
 {
-    return {layout_.x0, layout_.y0 + layout_.ny * layout_.dy, (layout_.nx - 1) * layout_.dx, -(layout_.ny - 1) * layout_.dy};
+    return {layout_.x0, layout_.y0 + layout_.ny * layout_.dy, (layout_.nx - 1) * layout_.dx,
+            -(layout_.ny - 1) * layout_.dy};
 }
 
-} // namespace expr
+}   // namespace expr

@@ -58,4 +58,4 @@ private:
     double zmax_ = -kExtreme;
 };
 
-} // namespace expr
+}   // namespace expr

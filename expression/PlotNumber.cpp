@@ -19,4 +19,4 @@ QString plotNumber(double value)
     return value < 0 ? u'-' + text : text;
 }
 
-} // namespace expr
+}   // namespace expr

@@ -8,4 +8,4 @@ namespace expr {
 // "0.00E+00"; exact powers of ten fall into the band below their own.
 QString plotNumber(double value);
 
-} // namespace expr
+}   // namespace expr

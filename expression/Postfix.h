@@ -45,4 +45,4 @@ struct ErrorState {
     uint8_t evaluationMessage = 0;
 };
 
-} // namespace expr
+}   // namespace expr

@@ -26,7 +26,7 @@ double parseC(const QByteArray& ascii)
     return strtod_l(ascii.constData(), nullptr, c);
 }
 
-} // namespace
+}   // namespace
 
 std::optional<double> numberFromText(const QString& text)
 {
@@ -102,4 +102,4 @@ const char* kindName(Kind kind)
     return "";
 }
 
-} // namespace expr
+}   // namespace expr

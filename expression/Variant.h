@@ -53,4 +53,4 @@ QString doubleText(double v);
 // Human name of a kind, as tz-expr prints it.
 const char* kindName(Kind kind);
 
-} // namespace expr
+}   // namespace expr

@@ -139,7 +139,7 @@ Result instr(const Variant& start, const Variant& s, const Variant& t)
     return Variant::longValue(int32_t(haystack.indexOf(textOf(t), *from - 1) + 1));
 }
 
-} // namespace
+}   // namespace
 
 Result applyPrefix(int code, const Variant& x)
 {
@@ -228,4 +228,4 @@ Result applyFunction3(int code, const Variant& a, const Variant& b, const Varian
     return Variant::string(textOf(a).mid(*start - 1, *length));
 }
 
-} // namespace expr
+}   // namespace expr

@@ -9,7 +9,6 @@ std::optional<Variant> applyPrefix(int code, const Variant& x);
 std::optional<Variant> applyBinary(int code, const Variant& a, const Variant& b);
 std::optional<Variant> applyFunction1(int code, const Variant& x);
 std::optional<Variant> applyFunction2(int code, const Variant& a, const Variant& b);
-std::optional<Variant> applyFunction3(int code, const Variant& a, const Variant& b,
-                                      const Variant& c);
+std::optional<Variant> applyFunction3(int code, const Variant& a, const Variant& b, const Variant& c);
 
-} // namespace expr
+}   // namespace expr

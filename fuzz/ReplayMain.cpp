@@ -17,7 +17,7 @@ void replay(const std::filesystem::path& file)
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
-}
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -37,15 +37,15 @@ void addPoint(std::vector<QPointF>& points, QPointF p)
     points.push_back(p);
 }
 
-} // namespace
+}   // namespace
 
 std::vector<QLineF> fourSidedDiagram()
 {
     // A 3 by 2 grid of squares with the diagonal of its left 2 by 2 block.
     return {
-        {0, 0, 6, 0}, {0, 2, 6, 2}, {0, 4, 6, 4},   // rows
+        {0, 0, 6, 0}, {0, 2, 6, 2}, {0, 4, 6, 4},                 // rows
         {0, 0, 0, 4}, {2, 0, 2, 4}, {4, 0, 4, 4}, {6, 0, 6, 4},   // columns
-        {0, 0, 4, 4},   // diagonal
+        {0, 0, 4, 4},                                             // diagonal
     };
 }
 
@@ -124,4 +124,4 @@ double outerTangentRadius(double r1, double r2, double r3)
     return -1 / (k1 + k2 + k3 - 2 * std::sqrt(k1 * k2 + k2 * k3 + k3 * k1));
 }
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

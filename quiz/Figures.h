@@ -30,4 +30,4 @@ Circle innerTangentCircle(const std::vector<Circle>& triple);
 // The radius of the circle around the three that touches all of them.
 double outerTangentRadius(double r1, double r2, double r3);
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

@@ -106,11 +106,12 @@ std::vector<Question> makeBank()
                "How far is the horizon from the top of a 125.7-meter-high lighthouse? (The earth can be considered "
                "spherical with a circumference of 40,000 km.)",
                {"40 km", "54.561 km", "30.1 km", "25 km"}, 0, Picture::Lighthouse),
-        typed(29, 40,
-              "An eight-digit number contains two 1's, two 2's, two 3's, and two 4's. The 1's are separated by one "
-              "digit, the 2's by two digits, the 3's by three digits, and the 4's by four digits. What is the number?   "
-              "Do not put commas.",
-              "ANSWER HERE", "41312432"),
+        typed(
+            29, 40,
+            "An eight-digit number contains two 1's, two 2's, two 3's, and two 4's. The 1's are separated by one "
+            "digit, the 2's by two digits, the 3's by three digits, and the 4's by four digits. What is the number?   "
+            "Do not put commas.",
+            "ANSWER HERE", "41312432"),
         typed(30, 60,
               "The three colored circles in the diagram above have radii of 1, 2, and 3, and each are tangent to the "
               "other two. A fourth interior circle is tangent to all three colored circles. What is the radius of the "
@@ -137,7 +138,7 @@ std::vector<Question> makeBank()
     return bank;
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<Question>& questionBank()
 {
@@ -147,4 +148,4 @@ const std::vector<Question>& questionBank()
 
 const Question& question(int number) { return questionBank().at(static_cast<size_t>(number - 1)); }
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

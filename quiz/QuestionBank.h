@@ -17,38 +17,38 @@ enum class Lock { None, Label, Both };
 // The pictures are drawn by the question window; the bank only names them.
 enum class Picture {
     None,
-    Computer,      // 2
-    Desert,        // 3
-    Eagle,         // 6
-    Flag,          // 7
-    FourSided,     // 9: the diagram that is counted
-    Diamond,       // 14
-    Moon,          // 15
-    Penguin,       // 16
-    Tankard,       // 18
-    Calendar,      // 19
-    Exchange,      // 21: two pictures
-    Astronaut,     // 23
-    Nonagon,       // 27
-    Lighthouse,    // 28
-    Circles,       // 30
+    Computer,     // 2
+    Desert,       // 3
+    Eagle,        // 6
+    Flag,         // 7
+    FourSided,    // 9: the diagram that is counted
+    Diamond,      // 14
+    Moon,         // 15
+    Penguin,      // 16
+    Tankard,      // 18
+    Calendar,     // 19
+    Exchange,     // 21: two pictures
+    Astronaut,    // 23
+    Nonagon,      // 27
+    Lighthouse,   // 28
+    Circles,      // 30
 };
 
 struct Question {
     int number = 0;
     int seconds = 0;
     Kind kind = Kind::Choice;
-    QString text;            // a newline separates the lines of one label
-    QString secondText;      // the further label of some rows (word list, hint)
-    QString extraHeading;    // "Tough Maths", "THE LAST QUESTION"
-    QStringList options;     // top to bottom
-    int correctOption = -1;  // index into options
-    QString prompt;          // typed rows: what the box holds at first
-    QString answer;          // typed rows: the expected text
-    int maxLength = 0;       // typed rows: 0 = no limit on typing
+    QString text;             // a newline separates the lines of one label
+    QString secondText;       // the further label of some rows (word list, hint)
+    QString extraHeading;     // "Tough Maths", "THE LAST QUESTION"
+    QStringList options;      // top to bottom
+    int correctOption = -1;   // index into options
+    QString prompt;           // typed rows: what the box holds at first
+    QString answer;           // typed rows: the expected text
+    int maxLength = 0;        // typed rows: 0 = no limit on typing
     Picture picture = Picture::None;
-    QString wrongQuote;      // the answer as the wrong-answer message quotes it
-    QString timeOutQuote;    // ... and as the time-out message quotes it
+    QString wrongQuote;     // the answer as the wrong-answer message quotes it
+    QString timeOutQuote;   // ... and as the time-out message quotes it
     Lock wrongLock = Lock::None;
     Lock timeOutLock = Lock::None;
     Lock quitLock = Lock::None;
@@ -61,4 +61,4 @@ const std::vector<Question>& questionBank();
 // Row N (1 to 30).
 const Question& question(int number);
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

@@ -17,7 +17,7 @@ Message plain(const QString& text, const QString& title, Buttons buttons = Butto
 }
 
 QString scoreText(const Question& q) { return QString::number(scoreOn(q)); }
-} // namespace
+}   // namespace
 
 Message wrongAnswerMessage(const Question& q)
 {
@@ -43,7 +43,10 @@ Message quitMessage(const Question& q)
                  QStringLiteral("Close Quiz"), okCancel ? Buttons::OKCancel : Buttons::YesNo);
 }
 
-Message geniusMessage() { return plain(QStringLiteral("Correct! Your score is 30 out of 30."), QStringLiteral("Genius")); }
+Message geniusMessage()
+{
+    return plain(QStringLiteral("Correct! Your score is 30 out of 30."), QStringLiteral("Genius"));
+}
 
 Exit exitFor(const Question& q, Ending ending)
 {
@@ -66,14 +69,12 @@ CountdownStep nextCountdown(const QString& shown)
 
 LimitedEdit limitEdit(const QString& before, const QString& edited, int limit)
 {
-    if (limit <= 0 || edited.size() <= limit || edited.size() <= before.size())
-        return {edited, -1};
+    if (limit <= 0 || edited.size() <= limit || edited.size() <= before.size()) return {edited, -1};
     qsizetype prefix = 0;
     const qsizetype shorter = std::min(before.size(), edited.size());
     while (prefix < shorter && before.at(prefix) == edited.at(prefix)) ++prefix;
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before.at(before.size() - 1 - suffix) == edited.at(edited.size() - 1 - suffix))
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == edited.at(edited.size() - 1 - suffix))
         ++suffix;
     const QString removed = before.mid(prefix, before.size() - prefix - suffix);
     const QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
@@ -94,19 +95,17 @@ const std::vector<ResultRow>& resultRows()
         };
         // The winning codes are ours; their lengths are the ones the organiser checks.
         const Fixed fixed[] = {
-            {25, "140 - 144", "ZQ7-KX3-P9M"},
-            {26, "145 - 147", "TZ-Q26R8-WN4LM-2XC9H-J7AB"},
-            {27, "148 - 149", "K4N-27W-QX8"},
-            {28, "150", "ZV28-MQ7T-X3PL9"},
-            {29, "151 - 154", "Q29-HW7K3R"},
-            {30, "170 or above", "GENIUS-30-ZQX7-KW4M-P9TA-2LRB"},
+            {25, "140 - 144", "ZQ7-KX3-P9M"}, {26, "145 - 147", "TZ-Q26R8-WN4LM-2XC9H-J7AB"},
+            {27, "148 - 149", "K4N-27W-QX8"}, {28, "150", "ZV28-MQ7T-X3PL9"},
+            {29, "151 - 154", "Q29-HW7K3R"},  {30, "170 or above", "GENIUS-30-ZQX7-KW4M-P9TA-2LRB"},
         };
         std::vector<ResultRow> out;
         for (const Fixed& f : fixed) {
             const QString n = QString::number(f.correct);
             out.push_back({f.correct, QStringLiteral("QuizR") + n, QString::number(std::min(f.correct + 1, 30)), n,
                            QString::fromLatin1(f.iq), QStringLiteral("C:\\Quiz%1.txt").arg(n),
-                           n + QStringLiteral(" out of 30 in Zezuvavuv Arudod Eded 2009"), QString::fromLatin1(f.code)});
+                           n + QStringLiteral(" out of 30 in Zezuvavuv Arudod Eded 2009"),
+                           QString::fromLatin1(f.code)});
         }
         return out;
     }();
@@ -163,4 +162,4 @@ Message notSavedMessage(const QString& path)
                    QStringLiteral("Results"), Icon::Exclamation, Buttons::OK};
 }
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

@@ -56,11 +56,11 @@ LimitedEdit limitEdit(const QString& before, const QString& edited, int limit);
 
 struct ResultRow {
     int correct = 0;
-    QString window;      // "QuizR25"
+    QString window;   // "QuizR25"
     QString attempted;
     QString correctText;
     QString iq;
-    QString recordFile;  // the fixed path, "C:\Quiz25.txt"
+    QString recordFile;   // the fixed path, "C:\Quiz25.txt"
     QString scoreLine;
     QString code;
 };
@@ -75,4 +75,4 @@ QString codePageSafe(const QString& text);
 Message savedMessage(const QString& path);
 Message notSavedMessage(const QString& path);
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

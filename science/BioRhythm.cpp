@@ -11,7 +11,7 @@ namespace {
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
-} // namespace
+}   // namespace
 
 const Cycle kCycles[4] = {
     {"Physical", 23, 0xFF0000},
@@ -51,9 +51,10 @@ std::optional<QDate> dateFromLabels(const QString& month, const QString& day, co
 
 tz::Message invalidDateMessage(bool birth, int month, int year)
 {
-    const QString text = (birth ? QStringLiteral("Birth date is not valid.") : QStringLiteral("Report date is not valid.")) +
-                         QStringLiteral("\r\n\r\n") + monthName(month) + QStringLiteral(", ") + QString::number(year) +
-                         QStringLiteral(" does not have that\r\nmany days.");
+    const QString text =
+        (birth ? QStringLiteral("Birth date is not valid.") : QStringLiteral("Report date is not valid.")) +
+        QStringLiteral("\r\n\r\n") + monthName(month) + QStringLiteral(", ") + QString::number(year) +
+        QStringLiteral(" does not have that\r\nmany days.");
     return {text, QStringLiteral("Brindlewick Software"), tz::Icon::Exclamation, tz::Buttons::OK};
 }
 
@@ -86,7 +87,7 @@ AgeResult ageOrError(QDate& start, QDate& end, const QDateTime& now, const QStri
 {
     if (start.isValid() && end.isValid()) return {DateDiffYMD(start, end), std::nullopt};
     const QString text = QStringLiteral("Unexpected Error Returned\r\nNmbr 5\r\nDesc Invalid date\r\n"
-                                         "Srce modDateDiff\r\nTime ") +
+                                        "Srce modDateDiff\r\nTime ") +
                          tz::formatDate(now, QStringLiteral("dd-mm-yyyy hh:nn:ss")) + QStringLiteral("\r\nPath ") +
                          programFolder;
     return {QStringLiteral("Old Old Old"),
@@ -138,4 +139,4 @@ double halfWaveY(const HalfWave& wave, int period, double x)
     return edge + k * (x - wave.vertex) * (x - wave.vertex);
 }
 
-} // namespace science::bio
+}   // namespace science::bio

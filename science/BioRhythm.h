@@ -70,4 +70,4 @@ std::vector<HalfWave> halfWaves(qint64 daysLived, int period);
 // centre line a quarter period either side of the vertex.
 double halfWaveY(const HalfWave& wave, int period, double x);
 
-} // namespace science::bio
+}   // namespace science::bio

@@ -28,7 +28,7 @@ void fillRegion(std::vector<ColouredPixel>& out, const Primaries& primaries, con
     }
 }
 
-} // namespace
+}   // namespace
 
 Table getArray(const QString& text, int lastSample, int lastChannel)
 {
@@ -124,8 +124,7 @@ bool insidePolygon(const std::vector<Pixel>& polygon, Pixel p)
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Pixel& a = polygon[i];
         const Pixel& b = polygon[j];
-        if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * double(b.x - a.x) / double(b.y - a.y))
-            inside = !inside;
+        if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * double(b.x - a.x) / double(b.y - a.y)) inside = !inside;
     }
     return inside;
 }
@@ -175,4 +174,4 @@ std::vector<uint32_t> hotObjectColumns(const Primaries& primaries, const Table& 
     return columns;
 }
 
-} // namespace science::cie
+}   // namespace science::cie

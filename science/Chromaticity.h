@@ -58,4 +58,4 @@ std::vector<Pixel> matchingCurve(const Table& cmf, int channel);
 // Mode 3: the colour of each column 0 to width.
 std::vector<uint32_t> hotObjectColumns(const Primaries& primaries, const Table& cmf, int width);
 
-} // namespace science::cie
+}   // namespace science::cie

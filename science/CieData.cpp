@@ -29,4 +29,4 @@ const char* const kColourMatchingText =
     "0.0002, 0.0001, 0.0000, 0.0001, 0.0000, 0.0000, 0.0001, 0.0000, 0.0000, 0.0001, 0.0000, 0.0000, "
     "0.0000, 0.0000, 0.0000, ";
 
-} // namespace science::cie
+}   // namespace science::cie

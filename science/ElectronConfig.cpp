@@ -11,13 +11,13 @@ constexpr int kCapacity[kSubshells] = {2, 2, 6, 2, 6, 2};
 constexpr int kFirstOrbital[kSubshells] = {0, 1, 2, 5, 6, 9};
 
 constexpr ChemistryElement kTable[20] = {
-    {"Hydrogen (H)", "1.008"},     {"Helium (He)", "4.003"},       {"Lithium (Li)", "6.939"},
-    {"Beryllium (Be)", "9.0122"},  {"Baron (B)", "10.811"},        {"Carbon (C)", "12.00"},
-    {"Nitrogen (N)", "14.007"},    {"Oxygen (O)", "15.9994"},      {"Fluorine (F)", "18.998"},
-    {"Neon (Ne)", "20.183"},       {"Sodium (Na)", "22.990"},      {"Magnesium (Mg)", "24.312"},
-    {"Aluminium (Al)", "26.982"},  {"Silicon (Si)", "28.086"},     {"Phosphours (P)", "30.974"},
-    {"Sulphur (S)", "32.064"},     {"Chlorine (Cl)", "35.453"},    {"Argon (Ar)", "39.948"},
-    {"Potassium (K)", "39.102"},   {"Calcium (Ca)", "40.08"},
+    {"Hydrogen (H)", "1.008"},    {"Helium (He)", "4.003"},    {"Lithium (Li)", "6.939"},
+    {"Beryllium (Be)", "9.0122"}, {"Baron (B)", "10.811"},     {"Carbon (C)", "12.00"},
+    {"Nitrogen (N)", "14.007"},   {"Oxygen (O)", "15.9994"},   {"Fluorine (F)", "18.998"},
+    {"Neon (Ne)", "20.183"},      {"Sodium (Na)", "22.990"},   {"Magnesium (Mg)", "24.312"},
+    {"Aluminium (Al)", "26.982"}, {"Silicon (Si)", "28.086"},  {"Phosphours (P)", "30.974"},
+    {"Sulphur (S)", "32.064"},    {"Chlorine (Cl)", "35.453"}, {"Argon (Ar)", "39.948"},
+    {"Potassium (K)", "39.102"},  {"Calcium (Ca)", "40.08"},
 };
 
 tz::Message notice(const char* text)
@@ -25,7 +25,7 @@ tz::Message notice(const char* text)
     return {QString::fromLatin1(text), QStringLiteral("Electronic Configuration"), tz::Icon::None, tz::Buttons::OK};
 }
 
-} // namespace
+}   // namespace
 
 QString subshellName(int index)
 {
@@ -63,4 +63,4 @@ NumberCheck checkAtomicNumber(const QString& input)
     return {};
 }
 
-} // namespace science
+}   // namespace science

@@ -36,4 +36,4 @@ struct NumberCheck {
 };
 NumberCheck checkAtomicNumber(const QString& input);
 
-} // namespace science
+}   // namespace science

@@ -128,4 +128,4 @@ const std::array<ElementRecord, 118> kElements = {{
     {"Uuo", "118", "Ununoctium", "(294)", "0,+2,+4", "-", "(80)", "13.65", "-", "1.52", "ARTIFICIALLY PREPARED", 7},
 }};
 
-} // namespace science
+}   // namespace science

@@ -8,7 +8,7 @@ constexpr int kPeriodStart[] = {1, 3, 11, 19, 37, 55, 87, 119};
 bool isLanthanide(int z) { return z >= 57 && z <= 71; }
 bool isActinide(int z) { return z >= 89 && z <= 103; }
 
-} // namespace
+}   // namespace
 
 const ElementRecord& element(int z) { return kElements.at(static_cast<size_t>(z - 1)); }
 
@@ -48,10 +48,9 @@ uint32_t kindColour(const QString& kind)
 
 uint32_t groupColour(int group)
 {
-    static constexpr uint32_t kByGroup[19] = {
-        0,        0x00FFFF, 0x00C0C0, 0x8080FF, 0x8080FF, 0x8080FF, 0x8080FF, 0x8080FF,
-        0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00, 0xC0FFFF, 0x00FF00, 0xFFC0C0,
-        0xFFE0C0, 0x808080, 0xFF0000};
+    static constexpr uint32_t kByGroup[19] = {0,        0x00FFFF, 0x00C0C0, 0x8080FF, 0x8080FF, 0x8080FF, 0x8080FF,
+                                              0x8080FF, 0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00, 0xC0FFFF,
+                                              0x00FF00, 0xFFC0C0, 0xFFE0C0, 0x808080, 0xFF0000};
     return group >= 1 && group <= 18 ? kByGroup[group] : 0;
 }
 
@@ -63,4 +62,4 @@ uint32_t familyColour(int z)
     return groupColour(groupOf(z));
 }
 
-} // namespace science
+}   // namespace science

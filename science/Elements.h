@@ -18,7 +18,7 @@ struct ElementRecord {
     const char* density;
     const char* electronegativity;
     const char* radius;
-    const char* kind;        // " GAS", "SOLID", "LIQUID", "ARTIFICIALLY PREPARED"
+    const char* kind;   // " GAS", "SOLID", "LIQUID", "ARTIFICIALLY PREPARED"
     int period;
 };
 
@@ -45,4 +45,4 @@ uint32_t familyColour(int z);
 // The heading colour of a main-block group.
 uint32_t groupColour(int group);
 
-} // namespace science
+}   // namespace science

@@ -17,7 +17,7 @@ tz::Message momentumMessage(const char* text)
             tz::Buttons::OK};
 }
 
-} // namespace
+}   // namespace
 
 std::optional<double> readDecimal(const QString& text)
 {
@@ -30,8 +30,8 @@ std::optional<double> readDecimal(const QString& text)
 MomentumRead readMomentum(const QString texts[6])
 {
     MomentumRead r;
-    double* const fields[6] = {&r.input.m1, &r.input.v1, &r.input.m2, &r.input.v2, &r.input.deceleration,
-                               &r.input.elasticity};
+    double* const fields[6] = {&r.input.m1, &r.input.v1,           &r.input.m2,
+                               &r.input.v2, &r.input.deceleration, &r.input.elasticity};
     for (int i = 0; i < 6; ++i) {
         const std::optional<double> v = readDecimal(texts[i]);
         if (!v || std::abs(*v) > kLargest) {
@@ -40,7 +40,8 @@ MomentumRead readMomentum(const QString texts[6])
         }
         *fields[i] = *v;
     }
-    if (r.input.m1 <= 0 || r.input.m2 <= 0) r.error = momentumMessage("The masses must be greater than 0.");
+    if (r.input.m1 <= 0 || r.input.m2 <= 0)
+        r.error = momentumMessage("The masses must be greater than 0.");
     else if (r.input.v1 <= r.input.v2)
         r.error = momentumMessage("With these speeds the balls never meet.");
     return r;
@@ -156,4 +157,4 @@ QString dotProductText(float d)
     return QStringLiteral("Move the mouse whilst pressing either the Left or Right mouse buttons.");
 }
 
-} // namespace science::mech
+}   // namespace science::mech

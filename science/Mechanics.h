@@ -32,8 +32,8 @@ public:
 
     double x1 = 50, x2 = 750;
     double r1 = 16, r2 = 16;
-    double v1 = 0, v2 = 0;       // before impact as given, after it the speeds at impact
-    double s1 = 0, s2 = 0;       // decelerated speeds after impact
+    double v1 = 0, v2 = 0;   // before impact as given, after it the speeds at impact
+    double s1 = 0, s2 = 0;   // decelerated speeds after impact
     double t = 0;
     bool impact = false;
     bool stopped1 = false, stopped2 = false;
@@ -71,4 +71,4 @@ Vector Normalize(Vector v);
 float DotProduct(Vector a, Vector b);
 QString dotProductText(float d);
 
-} // namespace science::mech
+}   // namespace science::mech

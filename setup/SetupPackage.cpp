@@ -11,4 +11,4 @@ bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRo
     return false;
 }
 
-}  // namespace kx
+}   // namespace kx

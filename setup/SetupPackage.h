@@ -8,4 +8,4 @@ namespace kx {
 // False (with the temporary folder removed) is answered by kCorruptedSetupMessage.
 bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot);
 
-}  // namespace kx
+}   // namespace kx

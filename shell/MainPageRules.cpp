@@ -31,8 +31,8 @@ QString sessionSummary(const QString& runningTime, const QString& timeText)
 {
     const QString lineBreak = QStringLiteral("\r\n");
     return QStringLiteral("You have used this program this time for ") + runningTime +
-           QStringLiteral(" and you have been successfully logged out of Talvane Zuvazeza 1.0 (2009) at ") +
-           timeText + QStringLiteral(" . ") + lineBreak + lineBreak + QString(50, QLatin1Char(' ')) +
+           QStringLiteral(" and you have been successfully logged out of Talvane Zuvazeza 1.0 (2009) at ") + timeText +
+           QStringLiteral(" . ") + lineBreak + lineBreak + QString(50, QLatin1Char(' ')) +
            QStringLiteral("We hope you liked our software.") + lineBreak + QString(61, QLatin1Char(' ')) +
            QStringLiteral("Have a Nice Day!");
 }
@@ -50,4 +50,4 @@ QString userNameFromLogin(const std::optional<QString>& login)
     return *login;
 }
 
-} // namespace tz::shell
+}   // namespace tz::shell

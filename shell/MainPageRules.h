@@ -7,10 +7,10 @@ namespace tz::shell {
 
 // One step of the splash's 10,000-step progress loop.
 struct SplashStep {
-    int barWidth;       // the bar's width for this step
-    QString caption;    // "37%"
-    QString status;     // the status text to set, empty when this step sets none
-    bool finished;      // the step that opens the main page
+    int barWidth;      // the bar's width for this step
+    QString caption;   // "37%"
+    QString status;    // the status text to set, empty when this step sets none
+    bool finished;     // the step that opens the main page
 };
 constexpr int kSplashSteps = 10000;
 SplashStep splashStep(int step, int fullWidth);
@@ -32,4 +32,4 @@ inline constexpr char kSecondSite[] = "http://www.zuvazeza-online.example";
 inline constexpr char kClockPage[] = "http://www.zuvazeza-online.example/clock.html";
 inline constexpr char kMainSiteHost[] = "www.talvanezuvazeza.example";
 
-} // namespace tz::shell
+}   // namespace tz::shell

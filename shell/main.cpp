@@ -27,7 +27,7 @@ protected:
         return false;
     }
 };
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -13,13 +13,13 @@ constexpr qsizetype kMaxPath = 4096;
 
 // Folders of the operating system itself; nothing inside them belongs to an installation
 // except the system-wide menus, desktop and data folders that a setup run as root writes to.
-const char* const kSystemFolders[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
-                                      "/proc", "/root", "/run", "/sbin", "/srv", "/sys", "/usr", "/var",
-                                      "/home", "/media", "/mnt", "/opt", "/tmp"};
-const char* const kSystemTrees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
-                                    "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
+const char* const kSystemFolders[] = {"/bin",    "/boot", "/dev",  "/etc",   "/lib",  "/lib32", "/lib64",
+                                      "/libx32", "/proc", "/root", "/run",   "/sbin", "/srv",   "/sys",
+                                      "/usr",    "/var",  "/home", "/media", "/mnt",  "/opt",   "/tmp"};
+const char* const kSystemTrees[] = {"/bin",    "/boot", "/dev", "/etc",  "/lib", "/lib32", "/lib64",
+                                    "/libx32", "/proc", "/run", "/sbin", "/sys", "/usr",   "/var"};
 
-}  // namespace
+}   // namespace
 
 bool isSymLink(const QString& path)
 {
@@ -43,20 +43,37 @@ PathGuard::PathGuard(const QString& installDir, const QString& programGroupDir, 
                      const QString& home)
     : home_(QDir::cleanPath(home)), installDir_(installDir), programGroupDir_(programGroupDir)
 {
-    const SystemFolder all[] = {
-        SystemFolder::ProgramFiles, SystemFolder::CommonFiles, SystemFolder::Windows, SystemFolder::System,
-        SystemFolder::Temp, SystemFolder::Fonts, SystemFolder::MyDocuments, SystemFolder::SendTo,
-        SystemFolder::Favorites, SystemFolder::CommonFavorites, SystemFolder::Templates, SystemFolder::AppData,
-        SystemFolder::LocalSettings, SystemFolder::Desktop, SystemFolder::StartMenu, SystemFolder::ProgramsMenu,
-        SystemFolder::StartUp, SystemFolder::CommonDesktop, SystemFolder::CommonStartMenu,
-        SystemFolder::CommonProgramsMenu, SystemFolder::CommonStartUp, SystemFolder::QuickLaunch,
-        SystemFolder::LocalAppData, SystemFolder::CommonAppData, SystemFolder::CommonMyDocuments,
-        SystemFolder::CommonTemplates};
+    const SystemFolder all[] = {SystemFolder::ProgramFiles,
+                                SystemFolder::CommonFiles,
+                                SystemFolder::Windows,
+                                SystemFolder::System,
+                                SystemFolder::Temp,
+                                SystemFolder::Fonts,
+                                SystemFolder::MyDocuments,
+                                SystemFolder::SendTo,
+                                SystemFolder::Favorites,
+                                SystemFolder::CommonFavorites,
+                                SystemFolder::Templates,
+                                SystemFolder::AppData,
+                                SystemFolder::LocalSettings,
+                                SystemFolder::Desktop,
+                                SystemFolder::StartMenu,
+                                SystemFolder::ProgramsMenu,
+                                SystemFolder::StartUp,
+                                SystemFolder::CommonDesktop,
+                                SystemFolder::CommonStartMenu,
+                                SystemFolder::CommonProgramsMenu,
+                                SystemFolder::CommonStartUp,
+                                SystemFolder::QuickLaunch,
+                                SystemFolder::LocalAppData,
+                                SystemFolder::CommonAppData,
+                                SystemFolder::CommonMyDocuments,
+                                SystemFolder::CommonTemplates};
     // The script can put files, launchers and profile entries in any of these, but not in
     // the system's own program folders or the temporary folder.
-    const SystemFolder notRoots[] = {SystemFolder::Windows, SystemFolder::System, SystemFolder::Temp,
-                                     SystemFolder::LocalSettings, SystemFolder::ProgramFiles,
-                                     SystemFolder::CommonFiles};
+    const SystemFolder notRoots[] = {SystemFolder::Windows,      SystemFolder::System,
+                                     SystemFolder::Temp,         SystemFolder::LocalSettings,
+                                     SystemFolder::ProgramFiles, SystemFolder::CommonFiles};
     for (SystemFolder f : all) {
         const auto p = folders.path(f);
         if (!p) continue;
@@ -74,8 +91,8 @@ PathGuard::PathGuard(const QString& installDir, const QString& programGroupDir, 
     if (installTrusted_) roots_.prepend(installDir);
     for (SystemFolder menu : {SystemFolder::ProgramsMenu, SystemFolder::CommonProgramsMenu}) {
         const auto p = folders.path(menu);
-        if (p && !shapeRefusal(programGroupDir) && isBelow(programGroupDir, QDir::cleanPath(*p))
-            && !isSymLink(programGroupDir))
+        if (p && !shapeRefusal(programGroupDir) && isBelow(programGroupDir, QDir::cleanPath(*p)) &&
+            !isSymLink(programGroupDir))
             groupTrusted_ = true;
     }
     if (groupTrusted_) roots_.prepend(programGroupDir);
@@ -98,8 +115,7 @@ bool PathGuard::isProtected(const QString& path) const
     for (const QString& parent : dataParents_)
         if (path.section(u'/', 0, -2) == parent) return true;
     // Another program's settings live in the hidden folders of the home folder.
-    if (!home_.isEmpty() && path.section(u'/', 0, -2) == home_ && path.section(u'/', -1).startsWith(u'.'))
-        return true;
+    if (!home_.isEmpty() && path.section(u'/', 0, -2) == home_ && path.section(u'/', -1).startsWith(u'.')) return true;
     return false;
 }
 
@@ -171,4 +187,4 @@ std::optional<QString> PathGuard::forceRefusal(const QString& path) const
     return std::nullopt;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -55,4 +55,4 @@ bool isBelow(const QString& path, const QString& folder);
 bool isSymLink(const QString& path);
 bool pathPresent(const QString& path);
 
-}  // namespace kx
+}   // namespace kx

@@ -26,9 +26,10 @@ SetupMessage doesNotExist(const QString& path)
 
 SetupMessage damaged(const QString& path)
 {
-    return SetupMessage::error(QStringLiteral("File \"") + path +
-                                   QStringLiteral("\" is damaged or does not belong to this folder. Nothing was removed."),
-                               QStringLiteral("Uninstall"));
+    return SetupMessage::error(
+        QStringLiteral("File \"") + path +
+            QStringLiteral("\" is damaged or does not belong to this folder. Nothing was removed."),
+        QStringLiteral("Uninstall"));
 }
 
 // Records split at "?" into exactly `n` fields, the last keeping any further "?".
@@ -55,8 +56,7 @@ class FolderLock {
 public:
     explicit FolderLock(const QString& folder)
         : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW))
-    {
-    }
+    {}
     ~FolderLock()
     {
         if (fd_ >= 0) ::close(fd_);
@@ -70,12 +70,9 @@ private:
     int fd_;
 };
 
-}  // namespace
+}   // namespace
 
-QString expandLineBreaks(QString text)
-{
-    return text.replace(QStringLiteral("%n"), QStringLiteral("\r\n"));
-}
+QString expandLineBreaks(QString text) { return text.replace(QStringLiteral("%n"), QStringLiteral("\r\n")); }
 
 UninstallRun runOf(const QString& programPath)
 {
@@ -88,9 +85,9 @@ UninstallRun runOf(const QString& programPath)
 const QStringList& recordSections()
 {
     static const QStringList sections = {
-        QStringLiteral("ExecBeforeUninstall"), QStringLiteral("Fonts"),        QStringLiteral("ActiveX"),
+        QStringLiteral("ExecBeforeUninstall"), QStringLiteral("Fonts"),          QStringLiteral("ActiveX"),
         QStringLiteral("TypeLibrary"),         QStringLiteral("RegistryValues"), QStringLiteral("RegistryKeys"),
-        QStringLiteral("INIValues"),           QStringLiteral("Files"),        QStringLiteral("Folders"),
+        QStringLiteral("INIValues"),           QStringLiteral("Files"),          QStringLiteral("Folders"),
         QStringLiteral("ExecAfterUninstall")};
     return sections;
 }
@@ -138,8 +135,8 @@ std::optional<QString> Uninstaller::prepare(const QString& programPath, const QS
     }
     const QString copies = QFile::decodeName(pattern);
     const QString program = copies + u'/' + QLatin1String(kCopyName);
-    if (!QFile::copy(programPath, program) || !QFile::copy(infoPath, copies + u'/' + QLatin1String(kCopyInfoName))
-        || !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+    if (!QFile::copy(programPath, program) || !QFile::copy(infoPath, copies + u'/' + QLatin1String(kCopyInfoName)) ||
+        !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         removePrivateFolder(copies);
         c_.host.tell(SetupMessage::error(QStringLiteral("The temporary folder cannot be written."),
                                          QStringLiteral("Uninstall")));
@@ -260,8 +257,8 @@ void Uninstaller::removeKey(RegistryRoot root, const QString& path)
     // The setup creates the keys above a recorded key without recording them; those left
     // with neither values nor subkeys go too.
     for (QString key = path.section(u'\\', 0, -2); !key.isEmpty(); key = key.section(u'\\', 0, -2)) {
-        if (!c_.registry.keyExists(root, key) || !c_.registry.subkeys(root, key).isEmpty()
-            || !c_.registry.valueNames(root, key).isEmpty())
+        if (!c_.registry.keyExists(root, key) || !c_.registry.subkeys(root, key).isEmpty() ||
+            !c_.registry.valueNames(root, key).isEmpty())
             break;
         c_.registry.deleteKey(root, key);
     }
@@ -281,4 +278,4 @@ void Uninstaller::finish()
     }
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -74,4 +74,4 @@ private:
 // "%n" in the texts of the information file stands for a line break.
 QString expandLineBreaks(QString text);
 
-}  // namespace kx
+}   // namespace kx

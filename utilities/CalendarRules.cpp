@@ -24,7 +24,7 @@ std::optional<double> wholeYear(const QString& text)
     return std::trunc(v);
 }
 
-} // namespace
+}   // namespace
 
 const QStringList& monthNames()
 {
@@ -113,7 +113,8 @@ QString daysPassedText(const QDate& today)
 
 QString daysLeftText(const QDate& today)
 {
-    return QString::number(today.daysTo(QDate(2009, 1, 1))) + QStringLiteral(" days left for the year 2009 from today.");
+    return QString::number(today.daysTo(QDate(2009, 1, 1))) +
+           QStringLiteral(" days left for the year 2009 from today.");
 }
 
 QString dayMessage(const QString& day, const QString& monthText, const QString& yearText)
@@ -121,4 +122,4 @@ QString dayMessage(const QString& day, const QString& monthText, const QString& 
     return QStringLiteral("This is ") + day + QLatin1Char('-') + monthText + QLatin1Char('-') + yearText;
 }
 
-} // namespace tz::calendar
+}   // namespace tz::calendar

@@ -46,4 +46,4 @@ QString daysPassedText(const QDate& today);
 QString daysLeftText(const QDate& today);
 QString dayMessage(const QString& day, const QString& monthText, const QString& yearText);
 
-} // namespace tz::calendar
+}   // namespace tz::calendar

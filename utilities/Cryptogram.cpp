@@ -9,10 +9,8 @@ namespace {
 constexpr int kWheelSize = 85;
 
 // Fixed forever: changing either order makes every message sent so far unreadable.
-const char kPlainOrder[] =
-    "?X*kcBitfT8h!$F._\\GqQW/2V^9E=`bA-v~nL@gPHR%sJ4Zl&,uje57xw10zp(NC')KYydIrSM3#6DoaU\"mO ";
-const char kCipherOrder[] =
-    "p mt)V=5uN$Yx-!RcB#nG_\\3(*W042%F/vSIgh7aMEHlZQb@sjA?kLfDr9'qd8Xe1KPOT.oJ\"iC~&w^y`Uz,6";
+const char kPlainOrder[] = "?X*kcBitfT8h!$F._\\GqQW/2V^9E=`bA-v~nL@gPHR%sJ4Zl&,uje57xw10zp(NC')KYydIrSM3#6DoaU\"mO ";
+const char kCipherOrder[] = "p mt)V=5uN$Yx-!RcB#nG_\\3(*W042%F/vSIgh7aMEHlZQb@sjA?kLfDr9'qd8Xe1KPOT.oJ\"iC~&w^y`Uz,6";
 static_assert(sizeof kPlainOrder == kWheelSize + 1 && sizeof kCipherOrder == kWheelSize + 1);
 
 // Wheel position (0-based) of each ASCII code, -1 outside the set.
@@ -90,7 +88,7 @@ QString afterMarkers(const QString& source)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 QString characterSet()
 {
@@ -153,15 +151,15 @@ QString Encrypt_PRO(const QString& source, const QString& password, bool removeS
 {
     // Closed form of the two turning wheels: after r turns, plain index a meets
     // cipher index a - 2r.
-    return WrapLines(substitute(withoutBreaks(source, removeSpaces), passwordTurn(password), plainIndex(),
-                                kCipherOrder, -2),
-                     kLineWidth);
+    return WrapLines(
+        substitute(withoutBreaks(source, removeSpaces), passwordTurn(password), plainIndex(), kCipherOrder, -2),
+        kLineWidth);
 }
 
 QString Decrypt_PRO(const QString& source, const QString& password)
 {
-    return substitute(withoutBreaks(afterMarkers(source), false), passwordTurn(password), cipherIndex(),
-                      kPlainOrder, 2);
+    return substitute(withoutBreaks(afterMarkers(source), false), passwordTurn(password), cipherIndex(), kPlainOrder,
+                      2);
 }
 
 QString WrapLines(const QString& text, int width)
@@ -176,4 +174,4 @@ QString WrapLines(const QString& text, int width)
     return out;
 }
 
-} // namespace tz::cryptogram
+}   // namespace tz::cryptogram

@@ -34,4 +34,4 @@ inline constexpr int kLineWidth = 40;
 inline constexpr const char* kStartMarker = "---START-DEZUZI-MESSAGE---";
 inline constexpr const char* kEndMarker = "----END-DEZUZI-MESSAGE----";
 
-} // namespace tz::cryptogram
+}   // namespace tz::cryptogram

@@ -142,7 +142,7 @@ QStringList listEntries(const QString& folder, bool wantFolders, const Pattern* 
     return out;
 }
 
-} // namespace
+}   // namespace
 
 Result Result::fromErrno(int number)
 {
@@ -299,7 +299,12 @@ Result deleteFolderAndFiles(const QString& folder)
 bool isExistsOrAccessError(const Result& result)
 {
     switch (result.number) {
-    case EEXIST: case EACCES: case EPERM: case ENOENT: case ENOTDIR: case EROFS: return true;
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENOTDIR:
+    case EROFS: return true;
     default: return false;
     }
 }
@@ -342,7 +347,7 @@ bool wildcard(const char* p, const char* s)
     return *p == 0;
 }
 
-} // namespace
+}   // namespace
 
 bool Pattern::matches(const char* utf8Name) const
 {
@@ -366,4 +371,4 @@ bool nameLess(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-} // namespace tz::files
+}   // namespace tz::files

@@ -11,7 +11,7 @@
 namespace tz::files {
 
 struct Result {
-    int number = 0;          // errno value; 0 on success
+    int number = 0;   // errno value; 0 on success
     QString description;
 
     bool ok() const { return number == 0; }
@@ -83,4 +83,4 @@ QStringList listSubfolders(const QString& folder);
 // Sorting used by every list: case-blind, then byte order.
 bool nameLess(const QString& a, const QString& b);
 
-} // namespace tz::files
+}   // namespace tz::files

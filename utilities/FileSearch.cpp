@@ -56,7 +56,7 @@ void readFolder(const std::string& path, std::vector<std::string>& folders, std:
     ::closedir(dir);
 }
 
-} // namespace
+}   // namespace
 
 FileSearch::FileSearch(const QString& startFolder, const QString& pattern, qsizetype capacity)
     : pattern_(pattern), capacity_(capacity)
@@ -128,9 +128,8 @@ bool FileSearch::stepOnce(QStringList& found)
 QStringList FileSearch::runAll()
 {
     QStringList found;
-    while (step(found, std::chrono::steady_clock::time_point::max())) {
-    }
+    while (step(found, std::chrono::steady_clock::time_point::max())) {}
     return found;
 }
 
-} // namespace tz::files
+}   // namespace tz::files

@@ -50,4 +50,4 @@ private:
     bool listFull_ = false;
 };
 
-} // namespace tz::files
+}   // namespace tz::files

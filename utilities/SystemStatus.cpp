@@ -106,7 +106,8 @@ QString addressValue(Sockets& sockets, std::vector<Message>& messages)
     } else {
         address = sockets.firstAddress(*name);
         if (!address)
-            messages.push_back(notice(QStringLiteral("Windows Sockets are not responding. Unable to successfully get Host Name.")));
+            messages.push_back(
+                notice(QStringLiteral("Windows Sockets are not responding. Unable to successfully get Host Name.")));
     }
     finish(sockets, messages);
     return address.value_or(QString());
@@ -114,7 +115,7 @@ QString addressValue(Sockets& sockets, std::vector<Message>& messages)
 
 const Probes* g_fake = nullptr;
 
-} // namespace
+}   // namespace
 
 QString memoryText(const MemoryFigures& m)
 {
@@ -148,8 +149,8 @@ QString screenText(const QSize& pixels)
 
 const std::vector<QString>& systemInfoTools()
 {
-    static const std::vector<QString> tools = {"hardinfo2", "hardinfo", "kinfocenter", "cpu-x", "lshw-gtk",
-                                               "gnome-system-monitor"};
+    static const std::vector<QString> tools = {"hardinfo2", "hardinfo", "kinfocenter",
+                                               "cpu-x",     "lshw-gtk", "gnome-system-monitor"};
     return tools;
 }
 
@@ -184,4 +185,4 @@ const Probes& probes()
 
 void setProbes(const Probes* fake) { g_fake = fake; }
 
-} // namespace tz::sysinfo
+}   // namespace tz::sysinfo

@@ -59,4 +59,4 @@ struct Probes {
 const Probes& probes();
 void setProbes(const Probes* fake);
 
-} // namespace tz::sysinfo
+}   // namespace tz::sysinfo

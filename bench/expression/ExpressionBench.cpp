@@ -5,9 +5,9 @@
 
 #include <muParser.h>
 
-#include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 using namespace expr;
@@ -39,18 +39,30 @@ const char* const kMuParser[] = {
 template <int K>
 double plain(double x, double y)
 {
-    if constexpr (K == 0) return std::sin(x * x + y * y) / (x * x + y * y);
-    else if constexpr (K == 1) return std::cos(std::sin(x * y)) + std::sin(std::cos(x / y));
-    else if constexpr (K == 2) return 3 * x * y - x * x * x - y * y * y;
-    else if constexpr (K == 3) return (-double(y * y <= 1) - double(x * x > 1)) * std::sin(x - y);
-    else if constexpr (K == 4) return std::cos(4 * (std::sin(x) + std::cos(y)));
-    else if constexpr (K == 5) return y * (y - 1) * (y - 1.1) - 10 * x * x * (x * x - 1);
-    else if constexpr (K == 6) return std::acos(x * y);
-    else if constexpr (K == 7) return std::pow(std::pow(x, -std::log(y) / ln10), std::pow(y, -std::log(x) / ln10));
-    else if constexpr (K == 8) return std::atan(std::pow(x, y));
-    else if constexpr (K == 9) return std::sin(x * y);
-    else if constexpr (K == 10) return std::cos(x * y);
-    else return std::tan(x * y);
+    if constexpr (K == 0)
+        return std::sin(x * x + y * y) / (x * x + y * y);
+    else if constexpr (K == 1)
+        return std::cos(std::sin(x * y)) + std::sin(std::cos(x / y));
+    else if constexpr (K == 2)
+        return 3 * x * y - x * x * x - y * y * y;
+    else if constexpr (K == 3)
+        return (-double(y * y <= 1) - double(x * x > 1)) * std::sin(x - y);
+    else if constexpr (K == 4)
+        return std::cos(4 * (std::sin(x) + std::cos(y)));
+    else if constexpr (K == 5)
+        return y * (y - 1) * (y - 1.1) - 10 * x * x * (x * x - 1);
+    else if constexpr (K == 6)
+        return std::acos(x * y);
+    else if constexpr (K == 7)
+        return std::pow(std::pow(x, -std::log(y) / ln10), std::pow(y, -std::log(x) / ln10));
+    else if constexpr (K == 8)
+        return std::atan(std::pow(x, y));
+    else if constexpr (K == 9)
+        return std::sin(x * y);
+    else if constexpr (K == 10)
+        return std::cos(x * y);
+    else
+        return std::tan(x * y);
 }
 
 volatile double sink;
@@ -127,7 +139,8 @@ bool valuesAgree(Sides& s)
             const double a = s.oursAt(x, y), b = s.muAt(x, y), c = plain<K>(x, y);
             if (std::isnan(a) || !std::isfinite(c)) continue;
             if (!same(a, b) || !same(a, c)) {
-                std::fprintf(stderr, "equation %d at (%g, %g): ours %.17g, muParser %.17g, plain %.17g\n", K, x, y, a, b, c);
+                std::fprintf(stderr, "equation %d at (%g, %g): ours %.17g, muParser %.17g, plain %.17g\n", K, x, y, a,
+                             b, c);
                 return false;
             }
         }
@@ -144,21 +157,23 @@ double evaluator(bool& agree)
     // Interleaved, so that a busy machine slows all three alike.
     for (int round = 0; round < kRounds; ++round) {
         tOurs = std::min(tOurs, timeOnce(e, [&](double x, double y) {
-            const double z = s.ours.Value(x, y).num;
-            if (s.ours.ErrorCode() != 0) s.ours.ClearError();
-            return z;
-        }));
+                             const double z = s.ours.Value(x, y).num;
+                             if (s.ours.ErrorCode() != 0) s.ours.ClearError();
+                             return z;
+                         }));
         tMu = std::min(tMu, timeOnce(e, [&](double x, double y) { return s.muAt(x, y); }));
         tPlain = std::min(tPlain, timeOnce(e, [](double x, double y) { return plain<K>(x, y); }));
     }
-    std::printf("%-3d %-40s %9.1f %9.1f %7.2f %9.1f %7.2f\n", K, e.text, tOurs, tMu, tOurs / tMu, tPlain, tOurs / tPlain);
+    std::printf("%-3d %-40s %9.1f %9.1f %7.2f %9.1f %7.2f\n", K, e.text, tOurs, tMu, tOurs / tMu, tPlain,
+                tOurs / tPlain);
     return std::log(tOurs / tPlain);
 }
 
 template <int... K>
 double evaluators(std::integer_sequence<int, K...>, bool& agree)
 {
-    std::printf("ns of thread CPU time per Value(x, y), %d x %d grid, best of %d interleaved rounds\n", kLines, kLines, kRounds);
+    std::printf("ns of thread CPU time per Value(x, y), %d x %d grid, best of %d interleaved rounds\n", kLines, kLines,
+                kRounds);
     std::printf("%-3s %-40s %9s %9s %7s %9s %7s\n", "#", "equation", "ours", "muParser", "ratio", "plain", "ratio");
     double logRatioSum = 0;
     ((logRatioSum += evaluator<K>(agree)), ...);   // in order: the comma sequences them
@@ -170,7 +185,8 @@ double calculateSeconds(int equation)
     MathGridModel model;
     model.load();
     model.chooseEquation(equation);
-    for (int axis = 0; axis < 2; ++axis) model.grid.setText(GridInfo::box(axis, GridInfo::Lines), QStringLiteral("1000"));
+    for (int axis = 0; axis < 2; ++axis)
+        model.grid.setText(GridInfo::box(axis, GridInfo::Lines), QStringLiteral("1000"));
     double best = 1e300;
     for (int round = 0; round < 3; ++round) {
         const double start = cpuSeconds();
@@ -183,7 +199,7 @@ double calculateSeconds(int equation)
     return best;
 }
 
-} // namespace
+}   // namespace
 
 int main()
 {
@@ -197,8 +213,8 @@ int main()
     std::printf("geometric mean of ours / plain C++: %.2f (target <= 3)\n\n", geomean);
     for (int equation : {0, 6}) {
         const double s = calculateSeconds(equation);
-        std::printf("Calculate 1000 x 1000, equation %d: %.3f s CPU (target <= 0.5 s), ratio to target %.2f\n", equation, s,
-                    s / 0.5);
+        std::printf("Calculate 1000 x 1000, equation %d: %.3f s CPU (target <= 0.5 s), ratio to target %.2f\n",
+                    equation, s, s / 0.5);
     }
     return 0;
 }

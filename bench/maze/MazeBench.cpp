@@ -97,7 +97,7 @@ void drawing(Style style, int width, int height)
                 width, height, bestTotal * 1e3, ticks + 1, bestLongest * 1e3, kRounds);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

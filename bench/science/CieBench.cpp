@@ -38,7 +38,7 @@ double bestMs(int mode, QSize size)
     return best;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -23,8 +23,8 @@ constexpr int kRuns = 3;
 // Text-like data that compresses about as well as a program does.
 void writePayload(const fs::path& file)
 {
-    static const char* words[] = {"setup ", "cabinet ", "folder ", "Talvane ", "\x01\x00\x7f", "0x4e1f ", "window ",
-                                  "\r\n", "zuvazeza ", "\xe8\x10\x00\x00", "MSZIP ", "progress "};
+    static const char* words[] = {"setup ",  "cabinet ", "folder ",   "Talvane ",         "\x01\x00\x7f", "0x4e1f ",
+                                  "window ", "\r\n",     "zuvazeza ", "\xe8\x10\x00\x00", "MSZIP ",       "progress "};
     std::mt19937 random(2009);
     std::string data;
     data.reserve(kPayloadBytes + 16);
@@ -55,8 +55,8 @@ void report(const char* what, double ours, double peer)
         std::printf("%s: FAILED (ours %.3f s, cabextract %.3f s)\n", what, ours, peer);
         return;
     }
-    std::printf("%s: setup reader %.3f s (%.0f MB/s) | cabextract %.3f s (%.0f MB/s) | ratio ours/cabextract %.2f\n", what, ours,
-                mb / ours, peer, mb / peer, ours / peer);
+    std::printf("%s: setup reader %.3f s (%.0f MB/s) | cabextract %.3f s (%.0f MB/s) | ratio ours/cabextract %.2f\n",
+                what, ours, mb / ours, peer, mb / peer, ours / peer);
 }
 
 bool cabextract(const fs::path& cabinet, const fs::path& out)
@@ -65,7 +65,7 @@ bool cabextract(const fs::path& cabinet, const fs::path& out)
     return std::system(command.c_str()) == 0;
 }
 
-}  // namespace
+}   // namespace
 
 int main()
 {
@@ -100,18 +100,23 @@ int main()
         std::ofstream(dir / "payload.cab", std::ios::binary).write(cab.data(), std::streamsize(size));
     }
 
-    const double ours = bestSeconds([&] {
-        reader.rewind();
-        return reader.extractPayload(size, dir / "out") == kx::PayloadStatus::Extracted;
-    }, dir / "out");
-    const double layer = bestSeconds([&] { return kx::extractCabinet(dir / "payload.cab", dir / "out").ok; }, dir / "out");
+    const double ours = bestSeconds(
+        [&] {
+            reader.rewind();
+            return reader.extractPayload(size, dir / "out") == kx::PayloadStatus::Extracted;
+        },
+        dir / "out");
+    const double layer =
+        bestSeconds([&] { return kx::extractCabinet(dir / "payload.cab", dir / "out").ok; }, dir / "out");
     const double peer = bestSeconds([&] { return cabextract(dir / "payload.cab", dir / "out"); }, dir / "out");
-    std::printf("payload cabinet: %.1f MB in %.1f MB (MSZIP)\n", double(kPayloadBytes) / (1 << 20), double(size) / (1 << 20));
+    std::printf("payload cabinet: %.1f MB in %.1f MB (MSZIP)\n", double(kPayloadBytes) / (1 << 20),
+                double(size) / (1 << 20));
     report("100 MB MSZIP payload, package copy + extract", ours, peer);
     report("100 MB MSZIP payload, cabinet layer alone  ", layer, peer);
 
     std::vector<uint8_t> bytes(kPayloadBytes);
-    std::ifstream(dir / "payload.bin", std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ifstream(dir / "payload.bin", std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     kx::writeLzxStoredCabinet(dir / "lzx.cab", {{"payload.bin", std::move(bytes)}});
     const double lzx = bestSeconds([&] { return kx::extractCabinet(dir / "lzx.cab", dir / "out").ok; }, dir / "out");
     const double lzxPeer = bestSeconds([&] { return cabextract(dir / "lzx.cab", dir / "out"); }, dir / "out");

@@ -54,11 +54,13 @@ double median(std::vector<double> v)
 }
 
 // The payload cabinets cut out of the setup file, and the names they unpack to.
-bool cutPayloads(const fs::path& setup, const fs::path& folder, std::vector<fs::path>& cabinets, std::vector<std::string>& names)
+bool cutPayloads(const fs::path& setup, const fs::path& folder, std::vector<fs::path>& cabinets,
+                 std::vector<std::string>& names)
 {
     kx::PackageReader reader(setup);
     if (!reader.open(folder)) return false;
-    const kx::SetupScript script = kx::SetupScript::load(QString::fromStdString((reader.workFolder() / kx::kScriptName).string()));
+    const kx::SetupScript script =
+        kx::SetupScript::load(QString::fromStdString((reader.workFolder() / kx::kScriptName).string()));
     uint64_t offset = reader.cursor();
     std::ifstream in(setup, std::ios::binary);
     for (int i = 0; i < script.settings().filesCount; ++i) {
@@ -76,7 +78,7 @@ bool cutPayloads(const fs::path& setup, const fs::path& folder, std::vector<fs::
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -86,7 +88,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path setup = fs::absolute(argv[1]);
-    const fs::path root = fs::temp_directory_path() / ("tz-install-bench-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("tz-install-bench-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(root / "cabinets");
     std::vector<fs::path> cabinets;
     std::vector<std::string> names;
@@ -104,7 +107,8 @@ int main(int argc, char** argv)
             QuietServices services;
             kx::RegistryStore registry(QString::fromStdString((root / "home/registry").string()));
             QuietHost host;
-            kx::SetupSession session(services, registry, foldersIn(root / "home"), QString::fromStdString(setup.string()),
+            kx::SetupSession session(services, registry, foldersIn(root / "home"),
+                                     QString::fromStdString(setup.string()),
                                      QString::fromStdString((root / "home/tmp").string()), 1033);
             bool ok = session.openPackage();
             openTimes.push_back(seconds(start));
@@ -136,9 +140,10 @@ int main(int argc, char** argv)
     fs::remove_all(root);
 
     const double ours = median(setupTimes), peer = median(peerTimes), ratio = ours / peer;
-    std::printf("silent installation of %s: median %.2f ms over %d rounds\n", setup.filename().c_str(), ours * 1e3, kRounds);
-    std::printf("  of which the package opened by %.2f ms, the checks at start done by %.2f ms\n", median(openTimes) * 1e3,
-                median(startTimes) * 1e3);
+    std::printf("silent installation of %s: median %.2f ms over %d rounds\n", setup.filename().c_str(), ours * 1e3,
+                kRounds);
+    std::printf("  of which the package opened by %.2f ms, the checks at start done by %.2f ms\n",
+                median(openTimes) * 1e3, median(startTimes) * 1e3);
     std::printf("cabextract and copy of the same %zu payloads: median %.2f ms\n", cabinets.size(), peer * 1e3);
     std::printf("ratio %.2f (target at most %.1f): %s\n", ratio, kTarget, ratio <= kTarget ? "met" : "missed");
     return 0;

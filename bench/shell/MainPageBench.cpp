@@ -105,7 +105,7 @@ void report(const char* what, double value, const char* unit, double target, boo
                 (lowerIsBetter ? ratio <= 1.0 : ratio >= 1.0) ? "(met)" : "(NOT met)");
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

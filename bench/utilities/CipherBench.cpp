@@ -29,7 +29,7 @@ QString message()
     return text;
 }
 
-} // namespace
+}   // namespace
 
 int main()
 {

@@ -85,7 +85,7 @@ double runFind(const std::string& root, long& lines)
     return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-} // namespace
+}   // namespace
 
 int main()
 {
@@ -114,8 +114,10 @@ int main()
         findWall = std::min(findWall, wallMs() - w);
     }
     const double ratio = oursCpu / std::max(findCpu, 0.001);
-    std::printf("search: %lld files found, %.1f ms CPU, %.1f ms wall\n", static_cast<long long>(found), oursCpu, oursWall);
+    std::printf("search: %lld files found, %.1f ms CPU, %.1f ms wall\n", static_cast<long long>(found), oursCpu,
+                oursWall);
     std::printf("find -name: %ld files found, %.1f ms CPU, %.1f ms wall\n", findLines, findCpu, findWall);
-    std::printf("ratio (CPU): %.2f, target at most %.1f: %s\n", ratio, kTargetRatio, ratio <= kTargetRatio ? "met" : "missed");
+    std::printf("ratio (CPU): %.2f, target at most %.1f: %s\n", ratio, kTargetRatio,
+                ratio <= kTargetRatio ? "met" : "missed");
     return found == findLines ? 0 : 1;
 }

@@ -5,8 +5,8 @@
 
 #include "calculators/windows/BmiChart.h"
 #include "common/Controls.h"
-#include "common/DrawnIcons.h"
 #include "common/Dialogs.h"
+#include "common/DrawnIcons.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -40,7 +40,7 @@ QPushButton* addKey(QWidget* parent, const char* name, const char* caption, cons
     return button;
 }
 
-} // namespace
+}   // namespace
 
 BMICForm::BMICForm()
 {
@@ -100,4 +100,4 @@ void BMICForm::showResult(const bmi::Result& result, QLineEdit* box)
 
 TZ_REGISTER_FORM("BMIC", BMICForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

@@ -18,4 +18,4 @@ private:
     void showResult(const bmi::Result& result, QLineEdit* box);
 };
 
-} // namespace tz
+}   // namespace tz

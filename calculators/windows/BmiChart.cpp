@@ -23,7 +23,7 @@ const Band kBands[] = {
     {1000, QColor(240, 130, 110), "Obese"},
 };
 
-} // namespace
+}   // namespace
 
 void paintBmiChart(QPainter& p, const QRectF& area)
 {
@@ -86,4 +86,4 @@ void paintBmiChart(QPainter& p, const QRectF& area)
     p.restore();
 }
 
-} // namespace tz
+}   // namespace tz

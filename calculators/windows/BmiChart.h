@@ -8,4 +8,4 @@ namespace tz {
 
 void paintBmiChart(QPainter& painter, const QRectF& area);
 
-} // namespace tz
+}   // namespace tz

@@ -9,8 +9,8 @@
 #include "calculators/windows/MathCalcForm.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
-#include "common/Units.h"
 #include "common/GreetingHeader.h"
+#include "common/Units.h"
 
 namespace tz {
 using mathcalc::Key;
@@ -36,10 +36,11 @@ LoanCalcForm::LoanCalcForm()
     early_->setLayoutDirection(Qt::RightToLeft);
     early_->setGeometry(twipRect(480, 4140, 4200, 420));
 
-    QPushButton* clear = addButton(this, QStringLiteral("Command6"), QStringLiteral("Clear All"), QRect(480, 4800, 2400, 600));
+    QPushButton* clear =
+        addButton(this, QStringLiteral("Command6"), QStringLiteral("Clear All"), QRect(480, 4800, 2400, 600));
     connect(clear, &QPushButton::clicked, this, &LoanCalcForm::clearAll);
-    QPushButton* show = addButton(this, QStringLiteral("ShowPayment"), QStringLiteral("Show PAYMENT"),
-                                  QRect(3600, 4800, 3000, 600));
+    QPushButton* show =
+        addButton(this, QStringLiteral("ShowPayment"), QStringLiteral("Show PAYMENT"), QRect(3600, 4800, 3000, 600));
     show->setCursor(Qt::PointingHandCursor);
     setDefaultButton(show);
     connect(show, &QPushButton::clicked, this, &LoanCalcForm::showPayment);
@@ -47,7 +48,8 @@ LoanCalcForm::LoanCalcForm()
     payment_->setReadOnly(true);
     payment_->setFont(makeFont({"Arial", 18, true}));
     setFillColor(payment_, vbColor(0x00FFFFC0));
-    QPushButton* exit = addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(480, 6600, 2400, 600));
+    QPushButton* exit =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(480, 6600, 2400, 600));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(exit);
@@ -97,4 +99,4 @@ void LoanCalcForm::clearAll()
 
 TZ_REGISTER_FORM("LoanCalc", LoanCalcForm, "Calc", false)
 
-} // namespace tz
+}   // namespace tz

@@ -28,4 +28,4 @@ private:
     QLineEdit* payment_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -5,21 +5,20 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
-#include "common/Units.h"
 #include "common/GreetingHeader.h"
+#include "common/Units.h"
 
 namespace tz {
 using mathcalc::Key;
 
 MathKeypad::MathKeypad(QWidget* parent, QLineEdit* display, mathcalc::Engine& engine, Grid grid)
     : QObject(parent), parent_(parent), display_(display), engine_(engine), grid_(grid)
-{
-}
+{}
 
 QPushButton* MathKeypad::place(QPushButton* key, int row, int column) const
 {
-    key->setGeometry(twipRect(grid_.left + column * grid_.stepX, grid_.top + row * grid_.stepY, grid_.width,
-                              grid_.height));
+    key->setGeometry(
+        twipRect(grid_.left + column * grid_.stepX, grid_.top + row * grid_.stepY, grid_.width, grid_.height));
     return key;
 }
 
@@ -61,9 +60,8 @@ void MathKeypad::addStandardBlock(int r)
 void MathKeypad::act(const std::variant<int, Key>& action)
 {
     const QString display = display_->text();
-    const mathcalc::Outcome o = std::holds_alternative<int>(action)
-                                    ? engine_.digit(display, std::get<int>(action))
-                                    : engine_.press(std::get<Key>(action), display);
+    const mathcalc::Outcome o = std::holds_alternative<int>(action) ? engine_.digit(display, std::get<int>(action))
+                                                                    : engine_.press(std::get<Key>(action), display);
     if (o.message)
         msgBox(o.message->text, Buttons::OK, Icon::None, o.message->title);
     else {
@@ -85,8 +83,8 @@ GreetingHeader* addWideGreeting(Form* form)
 
 void addTitleBand(Form* form, const TitleBand& band)
 {
-    QLabel* title = addLabel(form, QString::fromLatin1(band.name), QString::fromUtf8(band.text),
-                             QRect(240, 840, 14520, 720));
+    QLabel* title =
+        addLabel(form, QString::fromLatin1(band.name), QString::fromUtf8(band.text), QRect(240, 840, 14520, 720));
     title->setFont(makeFont({band.font, 24, true, true}));
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, band.textColor);
@@ -97,11 +95,12 @@ namespace {
 
 // The keys that "OFF" locks and "ON/C" frees again, besides the display and the digits.
 const char* const kSwitchedKeys[] = {
-    "ClearBttn", "DotBttn", "Div", "Times", "Plus", "Minus", "Equals", "Sine", "Cosine", "Tangent", "Square",
-    "SquareRoot", "Over", "PlusMinus", "Percentage", "Sec", "Cosec", "Cot", "Command1", "Command2", "Command3",
+    "ClearBttn",  "DotBttn", "Div",     "Times",  "Plus",       "Minus",    "Equals",
+    "Sine",       "Cosine",  "Tangent", "Square", "SquareRoot", "Over",     "PlusMinus",
+    "Percentage", "Sec",     "Cosec",   "Cot",    "Command1",   "Command2", "Command3",
 };
 
-} // namespace
+}   // namespace
 
 MathCalcForm::MathCalcForm()
 {
@@ -145,12 +144,14 @@ MathCalcForm::MathCalcForm()
     connect(off, &QPushButton::clicked, this, [this] { switchKeys(false); });
     connect(on, &QPushButton::clicked, this, [this] { switchKeys(true); });
 
-    QLabel* hint = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter values for n! between 0 and 170 only."),
-                            QRect(11520, 4200, 3240, 1440));
+    QLabel* hint =
+        addLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter values for n! between 0 and 170 only."),
+                 QRect(11520, 4200, 3240, 1440));
     hint->setWordWrap(true);
     setTextColor(hint, Qt::red);
 
-    QPushButton* exit = addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(4200, 8280, 6955, 660));
+    QPushButton* exit =
+        addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(4200, 8280, 6955, 660));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &MathCalcForm::back);
     setCancelButton(exit);
@@ -180,4 +181,4 @@ void MathCalcForm::back()
 
 TZ_REGISTER_FORM("MathCalc", MathCalcForm, "Calc", false)
 
-} // namespace tz
+}   // namespace tz

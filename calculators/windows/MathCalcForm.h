@@ -80,4 +80,4 @@ private:
     MathKeypad* keypad_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

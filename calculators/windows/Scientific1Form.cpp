@@ -13,11 +13,11 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/GreetingHeader.h"
 #include "common/Random.h"
 #include "common/Shapes.h"
 #include "common/Sound.h"
 #include "common/Units.h"
-#include "common/GreetingHeader.h"
 
 namespace tz {
 using namespace scientific;
@@ -35,28 +35,25 @@ struct KeySpec {
 
 // The key grid by row, left to right.
 const KeySpec kKeys[] = {
-    {"Command5", 0, "sin", 0, 0}, {"Command5", 1, "cos", 0, 1}, {"Command5", 2, "tan", 0, 2},
-    {"Command5", 3, "cosec", 0, 3}, {"Command5", 4, "sec", 0, 4}, {"Command5", 5, "cot", 0, 5},
-    {"Command11", -1, "Back", 0, 6}, {"Command3", 0, "C", 0, 7}, {"Command4", 0, "AC", 0, 8},
-    {"Command1", 1, "1", 1, 0}, {"Command1", 2, "2", 1, 1}, {"Command1", 3, "3", 1, 2},
-    {"Command2", 0, "+", 1, 3}, {"Command2", 1, "-", 1, 4}, {"Command10", 2, "e(x]", 1, 5},
-    {"Command10", 0, "ln", 1, 6}, {"Command7", 0, "M +", 1, 7}, {"Command7", 1, "M -", 1, 8},
-    {"Command12", 0, "AND", 1, 9},
-    {"Command1", 4, "4", 2, 0}, {"Command1", 5, "5", 2, 1}, {"Command1", 6, "6", 2, 2},
-    {"Command2", 2, "/", 2, 3}, {"Command2", 3, "*", 2, 4}, {"Command10", 1, "log", 2, 5},
-    {"Command2", 5, "ncr", 2, 6}, {"Command7", 2, "M *", 2, 7}, {"Command7", 3, "M /", 2, 8},
-    {"Command12", 1, "OR", 2, 9},
-    {"Command1", 7, "7", 3, 0}, {"Command1", 8, "8", 3, 1}, {"Command1", 9, "9", 3, 2},
-    {"Command2", 6, "%", 3, 3}, {"Command14", -1, "±", 3, 4}, {"Command6", 4, "n !", 3, 5},
-    {"Command2", 7, "npr", 3, 6}, {"Command7", 4, "MR", 3, 7}, {"Command7", 5, "MC", 3, 8},
-    {"Command12", 2, "NOT", 3, 9},
-    {"Command1", 0, "0", 4, 0}, {"Command1", 11, "00", 4, 1}, {"Command1", 10, ".", 4, 2},
-    {"Command6", 0, "1/ X", 4, 3}, {"Command6", 1, "X ²", 4, 4}, {"Command6", 8, "X ³", 4, 5},
-    {"Command2", 8, "xPOy", 4, 6}, {"Command8", 0, "push", 4, 7}, {"Command8", 3, "copy", 4, 8},
-    {"Command8", 2, "del", 4, 9},
-    {"Command9", 0, "Rnd", 5, 0}, {"Command9", 1, "pi", 5, 1}, {"Command9", 2, "e", 5, 2},
-    {"Command9", 3, "g", 5, 3}, {"Command9", 4, "h", 5, 4}, {"Command6", 2, "Sq[x]", 5, 5},
-    {"Command8", 1, "View", 5, 6}, {"Command2", 4, "=", 5, 7, 3},
+    {"Command5", 0, "sin", 0, 0},    {"Command5", 1, "cos", 0, 1},  {"Command5", 2, "tan", 0, 2},
+    {"Command5", 3, "cosec", 0, 3},  {"Command5", 4, "sec", 0, 4},  {"Command5", 5, "cot", 0, 5},
+    {"Command11", -1, "Back", 0, 6}, {"Command3", 0, "C", 0, 7},    {"Command4", 0, "AC", 0, 8},
+    {"Command1", 1, "1", 1, 0},      {"Command1", 2, "2", 1, 1},    {"Command1", 3, "3", 1, 2},
+    {"Command2", 0, "+", 1, 3},      {"Command2", 1, "-", 1, 4},    {"Command10", 2, "e(x]", 1, 5},
+    {"Command10", 0, "ln", 1, 6},    {"Command7", 0, "M +", 1, 7},  {"Command7", 1, "M -", 1, 8},
+    {"Command12", 0, "AND", 1, 9},   {"Command1", 4, "4", 2, 0},    {"Command1", 5, "5", 2, 1},
+    {"Command1", 6, "6", 2, 2},      {"Command2", 2, "/", 2, 3},    {"Command2", 3, "*", 2, 4},
+    {"Command10", 1, "log", 2, 5},   {"Command2", 5, "ncr", 2, 6},  {"Command7", 2, "M *", 2, 7},
+    {"Command7", 3, "M /", 2, 8},    {"Command12", 1, "OR", 2, 9},  {"Command1", 7, "7", 3, 0},
+    {"Command1", 8, "8", 3, 1},      {"Command1", 9, "9", 3, 2},    {"Command2", 6, "%", 3, 3},
+    {"Command14", -1, "±", 3, 4},    {"Command6", 4, "n !", 3, 5},  {"Command2", 7, "npr", 3, 6},
+    {"Command7", 4, "MR", 3, 7},     {"Command7", 5, "MC", 3, 8},   {"Command12", 2, "NOT", 3, 9},
+    {"Command1", 0, "0", 4, 0},      {"Command1", 11, "00", 4, 1},  {"Command1", 10, ".", 4, 2},
+    {"Command6", 0, "1/ X", 4, 3},   {"Command6", 1, "X ²", 4, 4},  {"Command6", 8, "X ³", 4, 5},
+    {"Command2", 8, "xPOy", 4, 6},   {"Command8", 0, "push", 4, 7}, {"Command8", 3, "copy", 4, 8},
+    {"Command8", 2, "del", 4, 9},    {"Command9", 0, "Rnd", 5, 0},  {"Command9", 1, "pi", 5, 1},
+    {"Command9", 2, "e", 5, 2},      {"Command9", 3, "g", 5, 3},    {"Command9", 4, "h", 5, 4},
+    {"Command6", 2, "Sq[x]", 5, 5},  {"Command8", 1, "View", 5, 6}, {"Command2", 4, "=", 5, 7, 3},
 };
 
 // Key grid inside the frame, twips.
@@ -69,9 +66,9 @@ QRect gridRect(int row, int column, int rows, int columns, int margin)
                     rows * kStepY - (kStepY - kKeyHeight) + 2 * margin);
 }
 
-const Function kCommand6[] = {Function::Reciprocal, Function::Square, Function::Root, Function::Root,
-                              Function::Factorial,  Function::Root,   Function::Root, Function::Root,
-                              Function::Cube};
+const Function kCommand6[] = {Function::Reciprocal, Function::Square,    Function::Root,
+                              Function::Root,       Function::Factorial, Function::Root,
+                              Function::Root,       Function::Root,      Function::Cube};
 const Function kCommand10[] = {Function::Ln, Function::Log, Function::Exp};
 
 using Handler = std::function<Outcome(Engine&, int)>;
@@ -89,12 +86,19 @@ const std::map<QString, Handler>& handlers()
         {"Command1", [](Engine& e, int i) { return e.digit(i); }},
         {"Command2", [](Engine& e, int i) { return e.operate(static_cast<Op>(i)); }},
         {"Command3", [](Engine& e, int) { return done([&e] { e.clear(); }); }},
-        {"Command4", [](Engine& e, int) { return done([&e] { e.allClear(); QApplication::clipboard()->clear(); }); }},
+        {"Command4",
+         [](Engine& e, int) {
+             return done([&e] {
+                 e.allClear();
+                 QApplication::clipboard()->clear();
+             });
+         }},
         {"Command5", [](Engine& e, int i) { return e.function(static_cast<Function>(i)); }},
         {"Command6", [](Engine& e, int i) { return e.function(kCommand6[i]); }},
         {"Command7", [](Engine& e, int i) { return e.memory(static_cast<Memory>(i)); }},
         {"Command8", [](Engine& e, int i) { return e.store(static_cast<StoreKey>(i)); }},
-        {"Command9", [](Engine& e, int i) {
+        {"Command9",
+         [](Engine& e, int i) {
              const auto c = static_cast<Constant>(i);
              return done([&e, c] { e.constant(c, c == Constant::Random ? rnd() : 0.0f); });
          }},
@@ -106,7 +110,7 @@ const std::map<QString, Handler>& handlers()
     return map;
 }
 
-} // namespace
+}   // namespace
 
 Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral("scientific1")))
 {
@@ -147,7 +151,8 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     }
     buildKeys();
 
-    QPushButton* exit = addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(6360, 4560, 2400, 600));
+    QPushButton* exit =
+        addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(6360, 4560, 2400, 600));
     exit->setFont(makeFont({"MS Sans Serif", 13.5, true}));
     exit->setCursor(Qt::PointingHandCursor);
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
@@ -197,10 +202,7 @@ void Scientific1Form::load()
     QApplication::clipboard()->clear();
 }
 
-void Scientific1Form::press(const QString& array, int index)
-{
-    showOutcome(handlers().at(array)(engine_, index));
-}
+void Scientific1Form::press(const QString& array, int index) { showOutcome(handlers().at(array)(engine_, index)); }
 
 void Scientific1Form::showOutcome(const Outcome& outcome)
 {
@@ -225,4 +227,4 @@ bool Scientific1Form::previewKey(QKeyEvent* event)
 
 TZ_REGISTER_FORM("scientific1", Scientific1Form, "Calc", false)
 
-} // namespace tz
+}   // namespace tz

@@ -31,4 +31,4 @@ private:
     QLabel* viewer_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -121,7 +121,7 @@ const KeySpec kKeys[] = {
 };
 
 const QString kOffTip = QStringLiteral("Turn off (Exit Program).");
-} // namespace
+}   // namespace
 
 SimpleCalcForm::SimpleCalcForm() : engine_(Forms::state<SimpleCalcState>(QStringLiteral("frmCalc")).memory)
 {
@@ -176,10 +176,12 @@ void SimpleCalcForm::buildMenu()
     auto* bar = new QMenuBar(this);
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* copyItem = edit->addAction(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &SimpleCalcForm::copy);
+    QAction* copyItem =
+        edit->addAction(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &SimpleCalcForm::copy);
     copyItem->setObjectName(QStringLiteral("mnuCopy"));
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
-    paste_ = edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &SimpleCalcForm::paste);
+    paste_ =
+        edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &SimpleCalcForm::paste);
     paste_->setObjectName(QStringLiteral("mnuPaste"));
     paste_->setEnabled(false);
     bar->adjustSize();
@@ -190,7 +192,8 @@ void SimpleCalcForm::buildKeys(QWidget* body)
 {
     const QFont font = makeFont({"MS Sans Serif", 8.25, true});
     for (const KeySpec& spec : kKeys) {
-        const QString name = spec.index < 0 ? QString::fromLatin1(spec.name) : arrayName(QString::fromLatin1(spec.name), spec.index);
+        const QString name =
+            spec.index < 0 ? QString::fromLatin1(spec.name) : arrayName(QString::fromLatin1(spec.name), spec.index);
         QPushButton* button = addButton(body, name, QString::fromLatin1(spec.caption), spec.rect);
         button->setFont(font);
         button->setToolTip(QString::fromLatin1(spec.tip));
@@ -199,7 +202,8 @@ void SimpleCalcForm::buildKeys(QWidget* body)
     }
     const QFont system = makeFont({"System", 9.75, true});
     QPushButton* off = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2835, kW, kH));
-    QPushButton* exit = addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2835, kW, kH));
+    QPushButton* exit =
+        addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2835, kW, kH));
     setCancelButton(exit);
     for (QPushButton* b : {off, exit}) {
         b->setFont(system);
@@ -226,12 +230,16 @@ void SimpleCalcForm::unload()
 void SimpleCalcForm::setCaptionColours(bool on)
 {
     for (const KeySpec& spec : kKeys) {
-        if (on) setCaptionColour(keys_.value(spec.key), captionStyle_, inkColour(spec.ink), CaptionCentre);
-        else clearCaptionColour(keys_.value(spec.key));
+        if (on)
+            setCaptionColour(keys_.value(spec.key), captionStyle_, inkColour(spec.ink), CaptionCentre);
+        else
+            clearCaptionColour(keys_.value(spec.key));
     }
     auto* off = findChild<QPushButton*>(QStringLiteral("cmdOff"));
-    if (on) setCaptionColour(off, captionStyle_, inkColour(Ink::Magenta), CaptionCentre);
-    else clearCaptionColour(off);
+    if (on)
+        setCaptionColour(off, captionStyle_, inkColour(Ink::Magenta), CaptionCentre);
+    else
+        clearCaptionColour(off);
 }
 
 bool SimpleCalcForm::previewKey(QKeyEvent* event)
@@ -279,4 +287,4 @@ void SimpleCalcForm::showState()
 
 TZ_REGISTER_FORM("frmCalc", SimpleCalcForm, "Calc", true)
 
-} // namespace tz
+}   // namespace tz

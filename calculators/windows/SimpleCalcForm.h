@@ -49,4 +49,4 @@ private:
     QAction* paste_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

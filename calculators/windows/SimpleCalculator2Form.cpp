@@ -25,16 +25,15 @@ constexpr int kRow[] = {720, 1320, 1920, 2520};
 constexpr int kKey = 480;
 
 const KeySpec kKeys[] = {
-    {"Number", 7, "7", 0, 0, kKey},     {"Number", 8, "8", 1, 0, kKey},    {"Number", 9, "9", 2, 0, kKey},
-    {"Cancel", -1, "C", 3, 0, kKey},    {"CancelEntry", -1, "CE", 4, 0, kKey},
-    {"Number", 4, "4", 0, 1, kKey},     {"Number", 5, "5", 1, 1, kKey},    {"Number", 6, "6", 2, 1, kKey},
-    {"Operator", 1, "+", 3, 1, kKey},   {"Operator", 3, "-", 4, 1, kKey},
-    {"Number", 1, "1", 0, 2, kKey},     {"Number", 2, "2", 1, 2, kKey},    {"Number", 3, "3", 2, 2, kKey},
-    {"Operator", 2, "X", 3, 2, kKey},   {"Operator", 0, "/", 4, 2, kKey},
-    {"Number", 0, "0", 0, 3, 1080},     {"Decimal", -1, ".", 2, 3, kKey},  {"Operator", 4, "=", 3, 3, kKey},
+    {"Number", 7, "7", 0, 0, kKey},   {"Number", 8, "8", 1, 0, kKey},        {"Number", 9, "9", 2, 0, kKey},
+    {"Cancel", -1, "C", 3, 0, kKey},  {"CancelEntry", -1, "CE", 4, 0, kKey}, {"Number", 4, "4", 0, 1, kKey},
+    {"Number", 5, "5", 1, 1, kKey},   {"Number", 6, "6", 2, 1, kKey},        {"Operator", 1, "+", 3, 1, kKey},
+    {"Operator", 3, "-", 4, 1, kKey}, {"Number", 1, "1", 0, 2, kKey},        {"Number", 2, "2", 1, 2, kKey},
+    {"Number", 3, "3", 2, 2, kKey},   {"Operator", 2, "X", 3, 2, kKey},      {"Operator", 0, "/", 4, 2, kKey},
+    {"Number", 0, "0", 0, 3, 1080},   {"Decimal", -1, ".", 2, 3, kKey},      {"Operator", 4, "=", 3, 3, kKey},
     {"Percent", -1, "%", 4, 3, kKey},
 };
-} // namespace
+}   // namespace
 
 SimpleCalculator2Form::SimpleCalculator2Form()
 {
@@ -54,7 +53,8 @@ SimpleCalculator2Form::SimpleCalculator2Form()
 
     for (const KeySpec& spec : kKeys) {
         const QString caption = QString::fromLatin1(spec.caption);
-        const QString name = spec.index < 0 ? QString::fromLatin1(spec.name) : arrayName(QString::fromLatin1(spec.name), spec.index);
+        const QString name =
+            spec.index < 0 ? QString::fromLatin1(spec.name) : arrayName(QString::fromLatin1(spec.name), spec.index);
         QPushButton* button = addButton(this, name, caption, QRect(kCol[spec.col], kRow[spec.row], spec.width, kKey));
         button->setCursor(Qt::PointingHandCursor);
         const Key key = *SimpleCalculator2Engine::keyFromCaption(caption);
@@ -77,4 +77,4 @@ void SimpleCalculator2Form::press(Key key)
 
 TZ_REGISTER_FORM("Calculator", SimpleCalculator2Form, "Calc", false)
 
-} // namespace tz
+}   // namespace tz

@@ -20,4 +20,4 @@ private:
     QLabel* readout_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

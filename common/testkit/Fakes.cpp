@@ -24,7 +24,7 @@ Answer defaultAnswer(const MessageRequest& r)
     const QList<Answer>& answers = byButtons.at(static_cast<int>(r.buttons));
     return answers.value(r.defaultButton, answers.first());
 }
-} // namespace
+}   // namespace
 
 Answer ScriptedDialogs::message(const MessageRequest& request)
 {
@@ -63,4 +63,4 @@ float ScriptedRandom::next()
     return static_cast<float>(state_ >> 8) / 16777216.0f;
 }
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

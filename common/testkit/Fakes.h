@@ -81,4 +81,4 @@ public:
     QString computerName() const override { return computer; }
 };
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

@@ -6,9 +6,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -70,9 +70,9 @@ QWidget* resolveWidget(const QString& target)
 Answer parseAnswer(const QString& word)
 {
     static const std::map<QString, Answer> answers = {
-        {QStringLiteral("OK"), Answer::OK},       {QStringLiteral("Cancel"), Answer::Cancel},
-        {QStringLiteral("Yes"), Answer::Yes},     {QStringLiteral("No"), Answer::No},
-        {QStringLiteral("Retry"), Answer::Retry}, {QStringLiteral("Abort"), Answer::Abort},
+        {QStringLiteral("OK"), Answer::OK},         {QStringLiteral("Cancel"), Answer::Cancel},
+        {QStringLiteral("Yes"), Answer::Yes},       {QStringLiteral("No"), Answer::No},
+        {QStringLiteral("Retry"), Answer::Retry},   {QStringLiteral("Abort"), Answer::Abort},
         {QStringLiteral("Ignore"), Answer::Ignore},
     };
     const auto it = answers.find(word);
@@ -148,7 +148,8 @@ private:
         std::optional<Answer> answer;
         try {
             while (next_ < lines_.size() && acceptedAt_ != depth) runLine();
-            if (acceptedAt_ != depth) fail(QStringLiteral("a waiting message box was never accepted by expect-message"));
+            if (acceptedAt_ != depth)
+                fail(QStringLiteral("a waiting message box was never accepted by expect-message"));
             answer = accepted_;
         } catch (const StepError& e) {
             if (!pending_) {
@@ -233,7 +234,8 @@ private:
 
     void click(const QStringList& w)
     {
-        if (!clickControl(resolve(wordText(w, 1)))) fail(QStringLiteral("%1 cannot be clicked (hidden or not clickable)").arg(w.at(1)));
+        if (!clickControl(resolve(wordText(w, 1))))
+            fail(QStringLiteral("%1 cannot be clicked (hidden or not clickable)").arg(w.at(1)));
     }
 
     void doubleClick(const QStringList& w)
@@ -249,11 +251,16 @@ private:
         const QString action = wordText(w, 2);
         const QPoint at(wordText(w, 3).toInt(), wordText(w, 4).toInt());
         const Qt::MouseButton button = w.value(5) == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
-        if (action == QLatin1String("press")) QTest::mousePress(target, button, {}, at);
-        else if (action == QLatin1String("release")) QTest::mouseRelease(target, button, {}, at);
-        else if (action == QLatin1String("move")) QTest::mouseMove(target, at);
-        else if (action == QLatin1String("click")) QTest::mouseClick(target, button, {}, at);
-        else fail(QStringLiteral("unknown mouse action %1").arg(action));
+        if (action == QLatin1String("press"))
+            QTest::mousePress(target, button, {}, at);
+        else if (action == QLatin1String("release"))
+            QTest::mouseRelease(target, button, {}, at);
+        else if (action == QLatin1String("move"))
+            QTest::mouseMove(target, at);
+        else if (action == QLatin1String("click"))
+            QTest::mouseClick(target, button, {}, at);
+        else
+            fail(QStringLiteral("unknown mouse action %1").arg(action));
     }
 
     void type(const QStringList& w)
@@ -273,9 +280,12 @@ private:
     static void typeCharacter(QWidget* target, const QString& ch)
     {
         const char16_t c = ch.at(0).unicode();
-        if (c == u'\n' || c == u'\r') QTest::keyClick(target, Qt::Key_Return);
-        else if (c == u'\t') QTest::keyClick(target, Qt::Key_Tab);
-        else if (ch.size() == 1 && c >= 0x20 && c < 0x7F) QTest::keyClick(target, static_cast<char>(c));
+        if (c == u'\n' || c == u'\r')
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (c == u'\t')
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (ch.size() == 1 && c >= 0x20 && c < 0x7F)
+            QTest::keyClick(target, static_cast<char>(c));
         else {
             QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, ch, Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, ch, Qt::NoModifier);
@@ -371,37 +381,47 @@ private:
     void answer(const QStringList& w)
     {
         for (int i = 1; i < w.size(); ++i) {
-            if (w.at(i) == QLatin1String("wait")) ++session.dialogs.waits;
-            else session.dialogs.answers.push_back(parseAnswer(w.at(i)));
+            if (w.at(i) == QLatin1String("wait"))
+                ++session.dialogs.waits;
+            else
+                session.dialogs.answers.push_back(parseAnswer(w.at(i)));
         }
     }
 
     void input(const QStringList& w)
     {
         const QString v = wordText(w, 1);
-        if (w.size() == 2 && v == QLatin1String("cancel")) session.dialogs.inputs.push_back(std::nullopt);
-        else session.dialogs.inputs.push_back(v);
+        if (w.size() == 2 && v == QLatin1String("cancel"))
+            session.dialogs.inputs.push_back(std::nullopt);
+        else
+            session.dialogs.inputs.push_back(v);
     }
 
     void color(const QStringList& w)
     {
         const QString v = wordText(w, 1);
-        if (v == QLatin1String("cancel")) session.dialogs.colors.push_back(std::nullopt);
-        else session.dialogs.colors.push_back(QColor(v));
+        if (v == QLatin1String("cancel"))
+            session.dialogs.colors.push_back(std::nullopt);
+        else
+            session.dialogs.colors.push_back(QColor(v));
     }
 
     void file(const QStringList& w)
     {
         QString v = wordText(w, 1);
-        if (v == QLatin1String("cancel")) session.dialogs.files.push_back(std::nullopt);
-        else session.dialogs.files.push_back(v.replace(QLatin1String("$DATA"), session.dataFolder()));
+        if (v == QLatin1String("cancel"))
+            session.dialogs.files.push_back(std::nullopt);
+        else
+            session.dialogs.files.push_back(v.replace(QLatin1String("$DATA"), session.dataFolder()));
     }
 
     void login(const QStringList& w)
     {
         const QString v = wordText(w, 1);
-        if (v == QLatin1String("none")) session.system.login.reset();
-        else session.system.login = v;
+        if (v == QLatin1String("none"))
+            session.system.login.reset();
+        else
+            session.system.login = v;
     }
 
     // datafile NAME "content": creates a file in the data folder.
@@ -421,7 +441,8 @@ private:
         QString got;
         if (what == QLatin1String("text") || what == QLatin1String("tooltip")) {
             got = what == QLatin1String("text") ? controlText(c) : c->property("toolTip").toString();
-            if (got != want) fail(QStringLiteral("expected %1 %2 %3, found %4").arg(w.at(1), what, quoted(want), quoted(got)));
+            if (got != want)
+                fail(QStringLiteral("expected %1 %2 %3, found %4").arg(w.at(1), what, quoted(want), quoted(got)));
             return;
         }
         if (what == QLatin1String("text-of") || what == QLatin1String("differs-from")) {
@@ -430,19 +451,23 @@ private:
             got = controlText(c);
             const bool same = got == it->second;
             if (same != (what == QLatin1String("text-of")))
-                fail(QStringLiteral("expected %1 %2 %3 (%4), found %5").arg(w.at(1), what, want, quoted(it->second), quoted(got)));
+                fail(QStringLiteral("expected %1 %2 %3 (%4), found %5")
+                         .arg(w.at(1), what, want, quoted(it->second), quoted(got)));
             return;
         }
         auto* widget = qobject_cast<QWidget*>(c);
         bool actual = false;
-        if (what == QLatin1String("visible")) actual = widget ? widget->isVisible() : c->property("visible").toBool();
-        else if (what == QLatin1String("enabled")) actual = widget ? widget->isEnabled() : c->property("enabled").toBool();
+        if (what == QLatin1String("visible"))
+            actual = widget ? widget->isVisible() : c->property("visible").toBool();
+        else if (what == QLatin1String("enabled"))
+            actual = widget ? widget->isEnabled() : c->property("enabled").toBool();
         else if (what == QLatin1String("checked")) {
             const QVariant checkable = c->property("checkable");
-            if (!checkable.isValid() || !checkable.toBool()) fail(QStringLiteral("%1 has no checked state").arg(w.at(1)));
+            if (!checkable.isValid() || !checkable.toBool())
+                fail(QStringLiteral("%1 has no checked state").arg(w.at(1)));
             actual = c->property("checked").toBool();
-        }
-        else fail(QStringLiteral("unknown property %1").arg(what));
+        } else
+            fail(QStringLiteral("unknown property %1").arg(what));
         if (actual != parseBool(want))
             fail(QStringLiteral("expected %1 %2 %3, found %4").arg(w.at(1), what, want, actual ? "true" : "false"));
     }
@@ -466,12 +491,18 @@ private:
                 accepted_ = parseAnswer(want);
                 continue;
             }
-            if (field == QLatin1String("title")) got = m.title;
-            else if (field == QLatin1String("text")) got = m.text;
-            else if (field == QLatin1String("icon")) got = iconName(m.icon);
-            else if (field == QLatin1String("buttons")) got = buttonsName(m.buttons);
-            else fail(QStringLiteral("unknown message field %1").arg(field));
-            if (got != want) fail(QStringLiteral("expected message %1 %2, found %3").arg(field, quoted(want), quoted(got)));
+            if (field == QLatin1String("title"))
+                got = m.title;
+            else if (field == QLatin1String("text"))
+                got = m.text;
+            else if (field == QLatin1String("icon"))
+                got = iconName(m.icon);
+            else if (field == QLatin1String("buttons"))
+                got = buttonsName(m.buttons);
+            else
+                fail(QStringLiteral("unknown message field %1").arg(field));
+            if (got != want)
+                fail(QStringLiteral("expected message %1 %2, found %3").arg(field, quoted(want), quoted(got)));
         }
         if (w.size() % 2 == 0) fail(QStringLiteral("expect-message takes field and value pairs"));
     }
@@ -479,7 +510,8 @@ private:
     void expectNoMessage(const QStringList&)
     {
         if (!session.dialogs.messages.empty())
-            fail(QStringLiteral("expected no message box, found %1").arg(quoted(session.dialogs.messages.front().text)));
+            fail(
+                QStringLiteral("expected no message box, found %1").arg(quoted(session.dialogs.messages.front().text)));
     }
 
     void expectWindow(const QStringList& w)
@@ -492,7 +524,8 @@ private:
     void expectShell(const QStringList& w)
     {
         const QString want = wordText(w, 1);
-        if (session.shell.opened.isEmpty()) fail(QStringLiteral("expected the shell to open %1, nothing was opened").arg(quoted(want)));
+        if (session.shell.opened.isEmpty())
+            fail(QStringLiteral("expected the shell to open %1, nothing was opened").arg(quoted(want)));
         const QString got = session.shell.opened.takeFirst();
         if (got != want) fail(QStringLiteral("expected the shell to open %1, found %2").arg(quoted(want), quoted(got)));
     }
@@ -500,7 +533,8 @@ private:
     void expectEnded(const QStringList&)
     {
         if (session.endCount == 0) fail(QStringLiteral("expected the program to end"));
-        if (!Forms::loadedNames().isEmpty()) fail(QStringLiteral("program ended but windows are open: %1").arg(Forms::loadedNames().join(", ")));
+        if (!Forms::loadedNames().isEmpty())
+            fail(QStringLiteral("program ended but windows are open: %1").arg(Forms::loadedNames().join(", ")));
     }
 
     // Data files are in the single-byte code page; its first 256 code points are Latin-1.
@@ -515,7 +549,9 @@ private:
     void expectDataFile(const QStringList& w)
     {
         const QString got = dataFileText(wordText(w, 1));
-        if (got != wordText(w, 2)) fail(QStringLiteral("expected data file %1 to hold %2, found %3").arg(w.at(1), quoted(w.at(2)), quoted(got)));
+        if (got != wordText(w, 2))
+            fail(QStringLiteral("expected data file %1 to hold %2, found %3")
+                     .arg(w.at(1), quoted(w.at(2)), quoted(got)));
     }
 
     // expect-datafile-line NAME N "text": line N (from 1), CR LF or LF ending the lines.
@@ -526,7 +562,8 @@ private:
         const QString want = wordText(w, 3);
         if (n < 1 || n > lines.size()) fail(QStringLiteral("data file %1 has no line %2").arg(w.at(1), w.at(2)));
         if (lines.at(n - 1) != want)
-            fail(QStringLiteral("expected line %1 of %2 to be %3, found %4").arg(w.at(2), w.at(1), quoted(want), quoted(lines.at(n - 1))));
+            fail(QStringLiteral("expected line %1 of %2 to be %3, found %4")
+                     .arg(w.at(2), w.at(1), quoted(want), quoted(lines.at(n - 1))));
     }
 
     // expect-datafile-match NAME "regex": somewhere in the file (^ and $ match at lines).
@@ -536,16 +573,21 @@ private:
         if (!re.isValid()) fail(QStringLiteral("bad pattern %1: %2").arg(quoted(w.at(2)), re.errorString()));
         QString got = dataFileText(wordText(w, 1));
         got.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (!re.match(got).hasMatch()) fail(QStringLiteral("data file %1 does not match %2; it holds %3").arg(w.at(1), quoted(w.at(2)), quoted(got)));
+        if (!re.match(got).hasMatch())
+            fail(QStringLiteral("data file %1 does not match %2; it holds %3")
+                     .arg(w.at(1), quoted(w.at(2)), quoted(got)));
     }
 
     // setting [APP] SECTION KEY "value": presets the settings store (APP defaults to the
     // application's title).
     void setting(const QStringList& w)
     {
-        if (w.size() == 5) saveSetting(w.at(1), w.at(2), w.at(3), w.at(4));
-        else if (w.size() == 4) saveSetting(applicationTitle(), w.at(1), w.at(2), w.at(3));
-        else fail(QStringLiteral("setting takes [APP] SECTION KEY VALUE"));
+        if (w.size() == 5)
+            saveSetting(w.at(1), w.at(2), w.at(3), w.at(4));
+        else if (w.size() == 4)
+            saveSetting(applicationTitle(), w.at(1), w.at(2), w.at(3));
+        else
+            fail(QStringLiteral("setting takes [APP] SECTION KEY VALUE"));
     }
 
     // remember NAME Window.Control: its text, for text-of and differs-from.
@@ -570,7 +612,7 @@ QChar unescape(QChar c)
     }
 }
 
-} // namespace
+}   // namespace
 
 QStringList splitScenarioLine(const QString& line, QString* error)
 {
@@ -580,9 +622,12 @@ QStringList splitScenarioLine(const QString& line, QString* error)
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (inQuotes) {
-            if (c == QLatin1Char('\\') && i + 1 < line.size()) current += unescape(line.at(++i));
-            else if (c == QLatin1Char('"')) inQuotes = false;
-            else current += c;
+            if (c == QLatin1Char('\\') && i + 1 < line.size())
+                current += unescape(line.at(++i));
+            else if (c == QLatin1Char('"'))
+                inQuotes = false;
+            else
+                current += c;
             continue;
         }
         if (c == QLatin1Char('#')) break;
@@ -593,8 +638,10 @@ QStringList splitScenarioLine(const QString& line, QString* error)
             continue;
         }
         inWord = true;
-        if (c == QLatin1Char('"')) inQuotes = true;
-        else current += c;
+        if (c == QLatin1Char('"'))
+            inQuotes = true;
+        else
+            current += c;
     }
     if (inQuotes && error) *error = QStringLiteral("unterminated quoted text");
     if (inWord) words << current;
@@ -622,4 +669,4 @@ ScenarioResult runScenarioFile(const QString& path)
     return runScenario(QString::fromUtf8(f.readAll()), path);
 }
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

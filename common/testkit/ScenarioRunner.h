@@ -19,4 +19,4 @@ QStringList splitScenarioLine(const QString& line, QString* error);
 ScenarioResult runScenario(const QString& text, const QString& sourceName);
 ScenarioResult runScenarioFile(const QString& path);
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

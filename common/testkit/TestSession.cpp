@@ -12,10 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "common/Controls.h"
 #include "common/Form.h"
 #include "common/Forms.h"
 #include "common/Timer.h"
-#include "common/Controls.h"
 
 namespace tz::testkit {
 namespace {
@@ -29,7 +29,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     if (g_previousHandler) g_previousHandler(type, context, message);
 }
-} // namespace
+}   // namespace
 
 TestSession::TestSession()
 {
@@ -125,4 +125,4 @@ bool clickControl(QObject* c)
     return false;
 }
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

@@ -56,4 +56,4 @@ QString controlText(const QObject* control);
 // False when it cannot be pressed (hidden, disabled, not a pressable kind).
 bool clickControl(QObject* control);
 
-} // namespace tz::testkit
+}   // namespace tz::testkit

@@ -44,7 +44,7 @@ void fitResult(QLineEdit* box, const QFont& designFont)
     box->setCursorPosition(0);
 }
 
-} // namespace
+}   // namespace
 
 NumbersForm::NumbersForm()
 {
@@ -83,7 +83,8 @@ NumbersForm::NumbersForm()
     connect(result_, &QLineEdit::textChanged, this, [this, resultFont] { fitResult(result_, resultFont); });
     setFillColor(result_, QColor(255, 224, 192));
 
-    QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(6960, 4800, 1800, 600));
+    QPushButton* back =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(6960, 4800, 1800, 600));
     connect(back, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(back);
     dropReadOnlyFromTabChain(this);
@@ -110,4 +111,4 @@ void NumbersForm::convertTo(int base)
 
 TZ_REGISTER_FORM("Numbers", NumbersForm, "Conv", true)
 
-} // namespace tz
+}   // namespace tz

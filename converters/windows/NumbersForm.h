@@ -20,4 +20,4 @@ private:
     int currentBase_ = 10;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -8,9 +8,9 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/GreetingHeader.h"
 #include "common/NumberText.h"
 #include "common/Units.h"
-#include "common/GreetingHeader.h"
 
 namespace tz {
 using roman::Direction;
@@ -51,14 +51,15 @@ RomanForm::RomanForm()
     output_->setFrameShape(QFrame::Box);
     setFillColor(output_, QColor(255, 224, 192));
 
-    QPushButton* convertButton = addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"),
-                                           QRect(240, 4320, 2400, 600));
+    QPushButton* convertButton =
+        addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"), QRect(240, 4320, 2400, 600));
     convertButton->setCursor(Qt::PointingHandCursor);
     setDefaultButton(convertButton);
     connect(convertButton, &QPushButton::clicked, this, &RomanForm::convert);
     connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("&Reset"), QRect(2880, 4320, 2400, 600)),
             &QPushButton::clicked, this, &RomanForm::clearInputAndOutput);
-    QPushButton* exit = addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QRect(7620, 4320, 2400, 600));
+    QPushButton* exit =
+        addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QRect(7620, 4320, 2400, 600));
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(exit);
     // Digits typed right after opening go to the number, not to an option button.
@@ -100,4 +101,4 @@ void RomanForm::clearInputAndOutput()
 
 TZ_REGISTER_FORM("frmRoman", RomanForm, "Conv", true)
 
-} // namespace tz
+}   // namespace tz

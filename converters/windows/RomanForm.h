@@ -32,4 +32,4 @@ private:
     roman::Direction direction_ = roman::Direction::DecimalToRoman;
 };
 
-} // namespace tz
+}   // namespace tz

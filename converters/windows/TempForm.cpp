@@ -28,11 +28,14 @@ struct TempFrame {
 };
 
 constexpr TempFrame kFrames[] = {
-    {"Frame1", "Type Temperature in Celsius and get the Farenheit and Kelvin equivalent",
+    {"Frame1",
+     "Type Temperature in Celsius and get the Farenheit and Kelvin equivalent",
      {{"Text1", Scale::Celsius}, {"Text2", Scale::Fahrenheit}, {"Text3", Scale::Kelvin}}},
-    {"Frame3", "Type Temperature in Fahrenheit and get the Celsius and Kelvin equivalent",
+    {"Frame3",
+     "Type Temperature in Fahrenheit and get the Celsius and Kelvin equivalent",
      {{"Text8", Scale::Fahrenheit}, {"Text9", Scale::Celsius}, {"Text7", Scale::Kelvin}}},
-    {"Frame2", "Type Temperature in Kelvin and get the Farenheit and Celsius equivalent",
+    {"Frame2",
+     "Type Temperature in Kelvin and get the Farenheit and Celsius equivalent",
      {{"Text4", Scale::Kelvin}, {"Text6", Scale::Fahrenheit}, {"Text5", Scale::Celsius}}},
 };
 
@@ -48,12 +51,9 @@ QString captionOf(Scale scale)
 
 constexpr int kFrameHeight = 3120;
 
-QLineEdit* box(QWidget* form, const TempBox& b)
-{
-    return form->findChild<QLineEdit*>(QString::fromLatin1(b.name));
-}
+QLineEdit* box(QWidget* form, const TempBox& b) { return form->findChild<QLineEdit*>(QString::fromLatin1(b.name)); }
 
-} // namespace
+}   // namespace
 
 TempForm::TempForm()
 {
@@ -118,4 +118,4 @@ void TempForm::clear(int frame)
 
 TZ_REGISTER_FORM("frmTemp", TempForm, "Conv", true)
 
-} // namespace tz
+}   // namespace tz

@@ -16,4 +16,4 @@ private:
     void clear(int frame);
 };
 
-} // namespace tz
+}   // namespace tz

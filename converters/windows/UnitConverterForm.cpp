@@ -8,8 +8,8 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
-#include "common/Units.h"
 #include "common/GreetingHeader.h"
+#include "common/Units.h"
 
 namespace tz {
 
@@ -45,16 +45,16 @@ UnitConverterForm::UnitConverterForm(const UnitWindow& window) : options_(window
                          QRect(240, 3240, 2400, 420));
     input_ = addTextBox(this, QStringLiteral("Text1"), QRect(2760, 3180, 4800, 420));
     input_->setCursor(Qt::IBeamCursor);
-    toUnit_ = addLabel(this, QStringLiteral("Label2"), QString::fromLatin1(window.designToUnit),
-                       QRect(240, 3900, 2400, 420));
+    toUnit_ =
+        addLabel(this, QStringLiteral("Label2"), QString::fromLatin1(window.designToUnit), QRect(240, 3900, 2400, 420));
     output_ = addLabel(this, QStringLiteral("Text2"), QString(), QRect(2760, 3840, window.width - 3120, 480));
     output_->setFrameShape(QFrame::Box);
     output_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFillColor(output_, QColor(255, 224, 192));
 
     const int buttonsTop = window.height - 1500;
-    QPushButton* convertButton = addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"),
-                                           QRect(240, buttonsTop, 2400, 600));
+    QPushButton* convertButton =
+        addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"), QRect(240, buttonsTop, 2400, 600));
     convertButton->setCursor(Qt::PointingHandCursor);
     setDefaultButton(convertButton);
     connect(convertButton, &QPushButton::clicked, this, &UnitConverterForm::convert);
@@ -96,14 +96,25 @@ void UnitConverterForm::clearInputAndOutput()
 
 namespace {
 
-const UnitWindow kHoursMinutesSeconds{
-    "Hours-Minutes-Seconds Converter", 10515, 6885, units::timeOptions(), "Hours:", "Minutes:", "Label3",
-    "Do not enter very large numbers as hours. Else it can cause software failure.", nullptr};
+const UnitWindow kHoursMinutesSeconds{"Hours-Minutes-Seconds Converter",
+                                      10515,
+                                      6885,
+                                      units::timeOptions(),
+                                      "Hours:",
+                                      "Minutes:",
+                                      "Label3",
+                                      "Do not enter very large numbers as hours. Else it can cause software failure.",
+                                      nullptr};
 
-const UnitWindow kBytes{
-    "Bytes Converter", 10245, 6570, units::byteOptions(), "Bytes:", "Kilobytes:", "Label5",
-    "Do not enter very large numbers as gigabytes. Else it can cause software failure.",
-    "Select from what to what you want to convert:"};
+const UnitWindow kBytes{"Bytes Converter",
+                        10245,
+                        6570,
+                        units::byteOptions(),
+                        "Bytes:",
+                        "Kilobytes:",
+                        "Label5",
+                        "Do not enter very large numbers as gigabytes. Else it can cause software failure.",
+                        "Select from what to what you want to convert:"};
 
 class HoursMinutesSecondsForm : public UnitConverterForm {
 public:
@@ -115,9 +126,9 @@ public:
     BytesForm() : UnitConverterForm(kBytes) {}
 };
 
-} // namespace
+}   // namespace
 
 TZ_REGISTER_FORM("Form6", HoursMinutesSecondsForm, "Conv", true)
 TZ_REGISTER_FORM("Form7", BytesForm, "Conv", true)
 
-} // namespace tz
+}   // namespace tz

@@ -45,4 +45,4 @@ private:
     int selected_ = 0;
 };
 
-} // namespace tz
+}   // namespace tz

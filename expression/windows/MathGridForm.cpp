@@ -1,9 +1,9 @@
 #include "expression/windows/MathGridForm.h"
 
-#include "expression/windows/PlotWidgets.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Units.h"
+#include "expression/windows/PlotWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +52,7 @@ void addLine(QWidget* parent, int number, const QRect& twips)
     line->setGeometry(twips);
 }
 
-} // namespace
+}   // namespace
 
 MathGridForm::MathGridForm()
 {
@@ -62,7 +62,7 @@ MathGridForm::MathGridForm()
     resize(tz::twips(15960), tz::twips(10200));
     buildColourControls();
     buildFeatureControls();
-    const int lines[][4] = {{60, 60, 9840, 15}, {60, 60, 15, 6240}, {4080, 60, 15, 6240},
+    const int lines[][4] = {{60, 60, 9840, 15},   {60, 60, 15, 6240},   {4080, 60, 15, 6240},
                             {9900, 60, 15, 9840}, {60, 6300, 9840, 15}, {60, 9900, 15780, 15}};
     for (int i = 0; i < 6; ++i) addLine(this, i + 1, twipRect(lines[i][0], lines[i][1], lines[i][2], lines[i][3]));
 }
@@ -70,7 +70,8 @@ MathGridForm::MathGridForm()
 void MathGridForm::buildColourControls()
 {
     addHeading(this, "Label9", "Colours:", QRect(120, 120, 1200, 285));
-    tz::shrinkToFit(tz::addLabel(this, QStringLiteral("Label3"), QStringLiteral("Colour Schemes:"), QRect(120, 510, 1440, 285)));
+    tz::shrinkToFit(
+        tz::addLabel(this, QStringLiteral("Label3"), QStringLiteral("Colour Schemes:"), QRect(120, 510, 1440, 285)));
     schemes_ = addList(this, "CmbColorSchemes", twipRect(1560, 480, 2460, 315));
     tz::addLabel(this, tz::arrayName(QStringLiteral("Label2"), 1), QStringLiteral("Colour Mixing:"),
                  QRect(120, 930, 1440, 285));
@@ -83,8 +84,9 @@ void MathGridForm::buildColourControls()
     connect(tz::addButton(this, QStringLiteral("CmdReverse"), QStringLiteral("Reverse Colors"),
                           QRect(2520, 1290, 1440, 375)),
             &QPushButton::clicked, this, &MathGridForm::reverseColours);
-    levelLabel_ = tz::addLabel(this, QStringLiteral("Label7"), QStringLiteral("Click on picture boxes to customize colours"),
-                               QRect(120, 1770, 3900, 285));
+    levelLabel_ =
+        tz::addLabel(this, QStringLiteral("Label7"), QStringLiteral("Click on picture boxes to customize colours"),
+                     QRect(120, 1770, 3900, 285));
     auto* frame = new QGroupBox(QStringLiteral("Colours"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(twipRect(120, 2160, 3840, 3960));
@@ -139,11 +141,11 @@ void MathGridForm::buildFeatureControls()
     logScale_->setObjectName(QStringLiteral("Chklogged"));
     logScale_->setGeometry(twipRect(6360, 3660, 1500, 345));
     zInfo_ = tz::addLabel(this, QStringLiteral("LblZinfo"), QString(), QRect(4200, 4200, 3600, 600));
-    QPushButton* back = tz::addButton(this, QStringLiteral("Command2"), QStringLiteral("Back"), QRect(4200, 5160, 1440, 495));
+    QPushButton* back =
+        tz::addButton(this, QStringLiteral("Command2"), QStringLiteral("Back"), QRect(4200, 5160, 1440, 495));
     connect(back, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(back);
-    connect(tz::addButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate"),
-                          QRect(5880, 5160, 1440, 495)),
+    connect(tz::addButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate"), QRect(5880, 5160, 1440, 495)),
             &QPushButton::clicked, this, &MathGridForm::calculate);
     map_ = new MapView(this);
     map_->setObjectName(QStringLiteral("Picture1"));
@@ -303,8 +305,8 @@ void MathGridForm::calculate()
 void MathGridForm::mapPointer(double fractionX, double fractionY)
 {
     // Before the first plot the map's units are twips.
-    const MapScale scale = model_.mapScale.value_or(
-        MapScale{0, 0, double(map_->width()) * 15, double(map_->height()) * 15});
+    const MapScale scale =
+        model_.mapScale.value_or(MapScale{0, 0, double(map_->width()) * 15, double(map_->height()) * 15});
     model_.expression = expression_->text();
     if (const auto text = model_.readout(scale.left + fractionX * scale.width, scale.top + fractionY * scale.height))
         chart_->setText(*text);
@@ -318,4 +320,4 @@ void MathGridForm::mouseMoveEvent(QMouseEvent* event)
 
 TZ_REGISTER_FORM("FrmMathGrid", MathGridForm, "sci", true)
 
-} // namespace expr
+}   // namespace expr

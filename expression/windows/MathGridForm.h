@@ -68,4 +68,4 @@ private:
     bool applyingScheme_ = false;
 };
 
-} // namespace expr
+}   // namespace expr

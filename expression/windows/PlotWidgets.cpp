@@ -30,10 +30,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
     emit pointerMoved(p.x() / width(), p.y() / height());
 }
 
-ColourBar::ColourBar(QWidget* parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-}
+ColourBar::ColourBar(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void ColourBar::setScale(std::vector<QRgb> scale)
 {
@@ -58,4 +55,4 @@ void ColourBar::mouseMoveEvent(QMouseEvent* event)
     emit pointerAtLevel(double(scale_.size()) * (1 - event->position().y() / height()));
 }
 
-} // namespace expr
+}   // namespace expr

@@ -43,4 +43,4 @@ private:
     std::vector<QRgb> scale_;
 };
 
-} // namespace expr
+}   // namespace expr

@@ -39,7 +39,7 @@ void writeValue(double value, const QString& pattern)
     tz::formatDate(QDate(2009, 2, 1), pattern);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -53,8 +53,7 @@ void exerciseObject(const Input& in)
     CExpression e;
     try {
         e.setExpression(in.text);
-    } catch (const ExpressionFailure&) {
-    }
+    } catch (const ExpressionFailure&) {}
     for (int i = 0; i < 2; ++i)
         if (auto v = e.Variable(i + 1)) v->Value = valueOf(uint8_t(in.kinds >> (3 * i)), in.raw[i]);
     e.Value();
@@ -89,12 +88,12 @@ void compareEvaluators(const Input& in)
     const Kind kind = fast->boolean() ? Kind::Boolean : Kind::Double;
     // Zeros compare equal: a whole-number step turns -0 into 0, and nothing in the
     // language can tell the two apart.
-    const bool same = slow.kind == kind && slow.num == result &&
-                      slowError.code == (domain == numeric::Domain::None ? 0 : 5);
+    const bool same =
+        slow.kind == kind && slow.num == result && slowError.code == (domain == numeric::Domain::None ? 0 : 5);
     if (!same) std::abort();
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

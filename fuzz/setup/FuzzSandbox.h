@@ -163,4 +163,4 @@ private:
     bool inside_ = false;
 };
 
-}  // namespace kx::fuzz
+}   // namespace kx::fuzz

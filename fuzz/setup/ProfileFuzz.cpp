@@ -22,16 +22,17 @@ void expandAll(const kx::SetupScript& script, const kx::SetupPlaceholders& place
     for (int i = 0; i < std::min(script.settings().filesCount, 64); ++i) script.fileEntry(i);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    static const kx::SystemFolders folders(kx::SystemFolders::Environment{
-        "/home/user", false, "/tmp", "/home/user/Desktop", "/home/user/Documents", "/home/user/Templates",
-        "/home/user/.local/share", "/home/user/.config"});
+    static const kx::SystemFolders folders(
+        kx::SystemFolders::Environment{"/home/user", false, "/tmp", "/home/user/Desktop", "/home/user/Documents",
+                                       "/home/user/Templates", "/home/user/.local/share", "/home/user/.config"});
     const kx::SetupScript script(kx::ProfileFile::parse(bytes));
-    const kx::SetupPlaceholders placeholders(folders, script.settings(), "/media/setup", [] { return QDate(2009, 1, 1); });
+    const kx::SetupPlaceholders placeholders(folders, script.settings(), "/media/setup",
+                                             [] { return QDate(2009, 1, 1); });
     expandAll(script, placeholders);
 
     const kx::LanguageFile language = kx::LanguageFile::parse(bytes);

@@ -26,7 +26,7 @@ void roundTrip(const QString& text, const QString& password, bool removeSpaces)
     require(cipher.isEmpty() || cipher.endsWith(QLatin1String("\r\n")));
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

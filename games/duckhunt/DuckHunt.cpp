@@ -125,4 +125,4 @@ QByteArray shotWave(bool hit)
     return wave;
 }
 
-} // namespace tz::duckhunt
+}   // namespace tz::duckhunt

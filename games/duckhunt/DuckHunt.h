@@ -66,4 +66,4 @@ Message notSavedMessage(const QString& path);
 // the hit shot is longer and deeper than the miss.
 QByteArray shotWave(bool hit);
 
-} // namespace tz::duckhunt
+}   // namespace tz::duckhunt

@@ -18,7 +18,7 @@ bool allInfected(const Tags& tags)
     return std::all_of(tags.begin(), tags.end(), [](int t) { return t == kInfected; });
 }
 
-} // namespace
+}   // namespace
 
 int spread(Tags& tags, int colour)
 {
@@ -81,8 +81,8 @@ QString moveCountText(int moves) { return QStringLiteral("Move Count : ") + QStr
 
 QString elapsedText(double seconds)
 {
-    return QStringLiteral("Time Elapsed : ") + QString::number(static_cast<long long>(std::floor(std::max(0.0, seconds)))) +
-           QStringLiteral(" Seconds");
+    return QStringLiteral("Time Elapsed : ") +
+           QString::number(static_cast<long long>(std::floor(std::max(0.0, seconds)))) + QStringLiteral(" Seconds");
 }
 
 Message winMessage(int moves, double seconds)
@@ -113,4 +113,4 @@ const Message& howToPlayMessage()
     return m;
 }
 
-} // namespace tz::infection
+}   // namespace tz::infection

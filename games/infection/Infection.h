@@ -60,4 +60,4 @@ Message winMessage(int moves, double seconds);
 const Message& startFirstMessage();
 const Message& howToPlayMessage();
 
-} // namespace tz::infection
+}   // namespace tz::infection

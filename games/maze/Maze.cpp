@@ -13,7 +13,7 @@ const double kRoot3 = std::sqrt(3.0);
 
 int atLeast(double value, int low) { return std::max(low, int(std::floor(value))); }
 
-} // namespace
+}   // namespace
 
 RoomCounts roomCounts(Style style, double w, double h)
 {
@@ -30,10 +30,7 @@ RoomCounts roomCounts(Style style, double w, double h)
     return c;
 }
 
-int roomTotal(Style style, RoomCounts c)
-{
-    return style == Style::Square ? c.nX * c.nY : c.nX * c.nY - c.nX / 2;
-}
+int roomTotal(Style style, RoomCounts c) { return style == Style::Square ? c.nX * c.nY : c.nX * c.nY - c.nX / 2; }
 
 const std::vector<Step>& directions(Style style)
 {
@@ -65,8 +62,7 @@ Layout Layout::of(Style style, RoomCounts rooms)
 
 bool Layout::isRoom(int x, int y) const
 {
-    if (style == Style::Square)
-        return x % 2 == 1 && y % 2 == 1 && x > 0 && y > 0 && x < xMax && y < yMax;
+    if (style == Style::Square) return x % 2 == 1 && y % 2 == 1 && x > 0 && y > 0 && x < xMax && y < yMax;
     if (x < 3 || (x - 3) % 4 != 0 || x > xMax - 3) return false;
     const int k = (x - 3) / 4;
     if (k % 2 == 0) return y >= 2 && (y - 2) % 4 == 0 && (y - 2) / 4 < rooms.nY;
@@ -106,19 +102,19 @@ Grid presetGrid(const Layout& l)
 // A shuffled list of the hundred two-digit numbers: A holds the tens, B the units.
 const std::array<uint8_t, 100>& digitTableA()
 {
-    static const std::array<uint8_t, 100> a{
-        7, 6, 4, 0, 2, 6, 2, 4, 7, 5, 1, 4, 7, 1, 2, 9, 3, 0, 2, 4, 8, 6, 3, 5, 8, 2, 5, 1, 4, 9, 3, 0, 8, 5,
-        9, 1, 4, 5, 0, 2, 0, 8, 5, 1, 3, 4, 4, 7, 3, 9, 7, 1, 1, 7, 8, 5, 0, 7, 2, 3, 8, 6, 3, 7, 0, 9, 0, 8,
-        6, 7, 5, 3, 4, 4, 8, 7, 5, 1, 1, 6, 9, 0, 9, 1, 9, 3, 0, 6, 2, 8, 8, 6, 2, 2, 5, 3, 6, 9, 6, 9};
+    static const std::array<uint8_t, 100> a{7, 6, 4, 0, 2, 6, 2, 4, 7, 5, 1, 4, 7, 1, 2, 9, 3, 0, 2, 4, 8, 6, 3, 5, 8,
+                                            2, 5, 1, 4, 9, 3, 0, 8, 5, 9, 1, 4, 5, 0, 2, 0, 8, 5, 1, 3, 4, 4, 7, 3, 9,
+                                            7, 1, 1, 7, 8, 5, 0, 7, 2, 3, 8, 6, 3, 7, 0, 9, 0, 8, 6, 7, 5, 3, 4, 4, 8,
+                                            7, 5, 1, 1, 6, 9, 0, 9, 1, 9, 3, 0, 6, 2, 8, 8, 6, 2, 2, 5, 3, 6, 9, 6, 9};
     return a;
 }
 
 const std::array<uint8_t, 100>& digitTableB()
 {
-    static const std::array<uint8_t, 100> b{
-        4, 2, 3, 4, 0, 5, 4, 2, 3, 5, 5, 5, 2, 3, 9, 4, 2, 8, 6, 1, 3, 3, 1, 3, 1, 1, 9, 2, 9, 9, 0, 9, 0, 1,
-        7, 1, 4, 0, 1, 3, 5, 7, 7, 8, 3, 7, 6, 5, 7, 5, 9, 4, 9, 1, 9, 4, 7, 8, 7, 6, 8, 9, 5, 7, 3, 3, 2, 6,
-        8, 6, 6, 4, 0, 8, 5, 0, 2, 7, 0, 1, 8, 0, 0, 6, 1, 9, 6, 0, 8, 2, 4, 6, 2, 5, 8, 8, 4, 2, 7, 6};
+    static const std::array<uint8_t, 100> b{4, 2, 3, 4, 0, 5, 4, 2, 3, 5, 5, 5, 2, 3, 9, 4, 2, 8, 6, 1, 3, 3, 1, 3, 1,
+                                            1, 9, 2, 9, 9, 0, 9, 0, 1, 7, 1, 4, 0, 1, 3, 5, 7, 7, 8, 3, 7, 6, 5, 7, 5,
+                                            9, 4, 9, 1, 9, 4, 7, 8, 7, 6, 8, 9, 5, 7, 3, 3, 2, 6, 8, 6, 6, 4, 0, 8, 5,
+                                            0, 2, 7, 0, 1, 8, 0, 0, 6, 1, 9, 6, 0, 8, 2, 4, 6, 2, 5, 8, 8, 4, 2, 7, 6};
     return b;
 }
 
@@ -139,7 +135,7 @@ std::vector<uint8_t> enumerateOrders(int n)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 int orderCount(Style style) { return style == Style::Square ? 24 : 720; }
 
@@ -355,4 +351,4 @@ Choice choose(const Layout& l, const std::string& seedText, double budget, const
     return c;
 }
 
-} // namespace tz::maze
+}   // namespace tz::maze

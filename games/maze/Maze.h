@@ -37,8 +37,7 @@ public:
     Grid() = default;
     Grid(int xMax, int yMax, uint8_t fill = Solid)
         : xMax_(xMax), yMax_(yMax), cells_(size_t(xMax + 1) * size_t(yMax + 1), fill)
-    {
-    }
+    {}
     int xMax() const { return xMax_; }
     int yMax() const { return yMax_; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x <= xMax_ && y <= yMax_; }
@@ -90,7 +89,7 @@ const std::array<uint8_t, 100>& digitTableB();
 int orderCount(Style style);
 const uint8_t* order(Style style, int number);
 
-using Seed = std::array<uint8_t, 8>; // d0 .. d7, d0 fastest
+using Seed = std::array<uint8_t, 8>;   // d0 .. d7, d0 fastest
 
 Seed seedFromText(const std::string& text);
 Seed scramble(Seed digits);
@@ -124,9 +123,9 @@ double monotonicSeconds();
 
 struct Choice {
     Seed seed{};
-    Grid grid;        // the chosen maze, route marked
+    Grid grid;   // the chosen maze, route marked
     Rating rating;
-    int tried = 0;    // mazes built during the search
+    int tried = 0;   // mazes built during the search
 };
 // Builds mazes from the seed text's digits onwards for `budget` seconds (at least one)
 // and keeps the best qualifying one.
@@ -137,4 +136,4 @@ Choice choose(const Layout& layout, const std::string& seedText, double budget =
 inline Room wallOf(Room r, Step d) { return {r.x + d.dX, r.y + d.dY}; }
 inline Room beyond(Room r, Step d) { return {r.x + 2 * d.dX, r.y + 2 * d.dY}; }
 
-} // namespace tz::maze
+}   // namespace tz::maze

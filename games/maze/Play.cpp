@@ -22,7 +22,7 @@ const KeyRow kKeys[] = {
 
 bool walked(uint8_t v) { return v == OnPath || v == Abandoned; }
 
-} // namespace
+}   // namespace
 
 int directionForKey(Style style, int keyCode)
 {
@@ -77,8 +77,7 @@ Game::Move Game::press(int keyCode)
     if (dir == kBeepKey) return m;
     const Step d = directions(layout_.style)[size_t(dir)];
     const Room w = wallOf(marker_, d);
-    if (!(w.x > 0 && w.x < trail_.xMax() && w.y >= 1 && w.y <= trail_.yMax()) || trail_.at(w.x, w.y) == Solid)
-        return m;
+    if (!(w.x > 0 && w.x < trail_.xMax() && w.y >= 1 && w.y <= trail_.yMax()) || trail_.at(w.x, w.y) == Solid) return m;
     const Room next = beyond(marker_, d);
     const Point from = markerCentre();
     if (next.y >= layout_.yMax) {
@@ -126,7 +125,8 @@ std::vector<Line> Game::trailLines() const
             const uint8_t there = trail_.get(n.x, n.y);
             if (!walked(there) || !layout_.isRoom(n.x, n.y)) continue;
             const Point nc = roomCentre(style, n);
-            out.push_back({c, {(c.x + nc.x) / 2, (c.y + nc.y) / 2}, here == OnPath && there == OnPath ? Green : Yellow});
+            out.push_back(
+                {c, {(c.x + nc.x) / 2, (c.y + nc.y) / 2}, here == OnPath && there == OnPath ? Green : Yellow});
         }
     }
     return out;
@@ -168,4 +168,4 @@ std::vector<Line> Game::solutionLines() const
     return out;
 }
 
-} // namespace tz::maze
+}   // namespace tz::maze

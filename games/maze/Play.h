@@ -69,4 +69,4 @@ private:
     Room marker_;
 };
 
-} // namespace tz::maze
+}   // namespace tz::maze

@@ -12,7 +12,7 @@ const double kRoot3 = std::sqrt(3.0);
 constexpr double kWallHeight = 2;
 constexpr double kHalfWall = 0.125;
 
-} // namespace
+}   // namespace
 
 uint32_t colourValue(int index)
 {
@@ -55,12 +55,10 @@ void drawLines(const std::vector<Line>& lines, const View& view, Sink& sink)
         sink.line(view.project(l.from.x, l.from.y, kWallHeight), view.project(l.to.x, l.to.y, kWallHeight), l.colour);
 }
 
-Drawing::Drawing(const Layout& layout, const Grid& maze, const View& view) : layout_(layout), maze_(maze), view_(view) {}
+Drawing::Drawing(const Layout& layout, const Grid& maze, const View& view) : layout_(layout), maze_(maze), view_(view)
+{}
 
-int Drawing::bands() const
-{
-    return layout_.style == Style::Square ? layout_.rooms.nY + 1 : 2 * layout_.rooms.nY + 1;
-}
+int Drawing::bands() const { return layout_.style == Style::Square ? layout_.rooms.nY + 1 : 2 * layout_.rooms.nY + 1; }
 
 void Drawing::fill(std::initializer_list<std::array<double, 3>> corners, int colour, Sink& sink)
 {
@@ -95,8 +93,7 @@ int Drawing::tick(int stage, Sink& sink)
     case Walls:
         square ? squareBand(counter_, sink) : hexagonBand(counter_, sink);
         return ++counter_ < bands() ? Walls : Complete;
-    default:
-        return stage;
+    default: return stage;
     }
 }
 
@@ -105,7 +102,7 @@ namespace {
 double cellLow(int c) { return c % 2 == 0 ? c / 2.0 : (c - 1) / 2.0 + 0.25; }
 double cellHigh(int c) { return c % 2 == 0 ? c / 2.0 + 0.25 : (c + 1) / 2.0; }
 
-} // namespace
+}   // namespace
 
 void Drawing::squareBand(int band, Sink& sink)
 {
@@ -182,7 +179,7 @@ Piece wallPiece(Point p, Point q)
     return piece;
 }
 
-} // namespace
+}   // namespace
 
 void Drawing::hexagonBand(int band, Sink& sink)
 {
@@ -231,8 +228,12 @@ void Drawing::hexagonBand(int band, Sink& sink)
             if (ny >= -0.01) upright(a, b, std::abs(nx) < 0.01 ? 7 : nx < 0 ? 8 : 5);
         });
         const auto& c = piece.corners;
-        fill({{c[0].x, c[0].y, kWallHeight}, {c[1].x, c[1].y, kWallHeight}, {c[2].x, c[2].y, kWallHeight},
-              {c[3].x, c[3].y, kWallHeight}, {c[4].x, c[4].y, kWallHeight}, {c[5].x, c[5].y, kWallHeight}},
+        fill({{c[0].x, c[0].y, kWallHeight},
+              {c[1].x, c[1].y, kWallHeight},
+              {c[2].x, c[2].y, kWallHeight},
+              {c[3].x, c[3].y, kWallHeight},
+              {c[4].x, c[4].y, kWallHeight},
+              {c[5].x, c[5].y, kWallHeight}},
              12, sink);
     }
 }
@@ -243,8 +244,12 @@ void Drawing::hexFloorRow(int row, Sink& sink)
         if (k % 2 == 1 && row >= layout_.rooms.nY - 1) continue;
         const Point c = roomCentre(Style::Hexagonal, {4 * k + 3, k % 2 ? 4 * row + 4 : 4 * row + 2});
         const double h = kRoot3 / 2;
-        fill({{c.x - 1, c.y, 0}, {c.x - 0.5, c.y - h, 0}, {c.x + 0.5, c.y - h, 0}, {c.x + 1, c.y, 0},
-              {c.x + 0.5, c.y + h, 0}, {c.x - 0.5, c.y + h, 0}},
+        fill({{c.x - 1, c.y, 0},
+              {c.x - 0.5, c.y - h, 0},
+              {c.x + 0.5, c.y - h, 0},
+              {c.x + 1, c.y, 0},
+              {c.x + 0.5, c.y + h, 0},
+              {c.x - 0.5, c.y + h, 0}},
              Floor, sink);
     }
 }
@@ -258,4 +263,4 @@ void Drawing::hexFloorColumn(int column, Sink& sink)
     fill({{cx - 0.5, bottom - h, 0}, {cx + 0.5, bottom - h, 0}, {cx + 1, bottom, 0}, {cx - 1, bottom, 0}}, Floor, sink);
 }
 
-} // namespace tz::maze
+}   // namespace tz::maze

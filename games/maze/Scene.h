@@ -66,4 +66,4 @@ private:
 // Projects the lines at the wall tops' height.
 void drawLines(const std::vector<Line>& lines, const View& view, Sink& sink);
 
-} // namespace tz::maze
+}   // namespace tz::maze

@@ -35,4 +35,4 @@ constexpr Place placeOf(int entry) { return {(entry - 1) / kRows, (entry - 1) % 
 
 QString numberText(int entry);
 
-} // namespace tz::mindreader
+}   // namespace tz::mindreader

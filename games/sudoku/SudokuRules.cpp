@@ -49,7 +49,7 @@ Message checkAgain(const QString& title)
     return {QStringLiteral("Please Check Your Answer Again..."), title, Icon::None, Buttons::OK};
 }
 
-} // namespace
+}   // namespace
 
 const Puzzle& puzzle(int number) { return kTable[std::clamp(number, 1, kPuzzles) - 1]; }
 
@@ -110,4 +110,4 @@ int nextSecond(int seconds) { return std::min(seconds + 1, kMaxSeconds); }
 
 QString clockText(int seconds) { return QStringLiteral("Time Taken(Sec):") + QString::number(seconds); }
 
-} // namespace tz::sudoku
+}   // namespace tz::sudoku

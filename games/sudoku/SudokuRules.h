@@ -18,8 +18,8 @@ constexpr int kMaxSeconds = 32767;
 using Board = std::array<QString, kCells>;
 
 struct Puzzle {
-    const char* solution;   // 81 digits, row by row
-    const char* givenMask;  // character i == '1' makes cell i a given; only 81 are read
+    const char* solution;    // 81 digits, row by row
+    const char* givenMask;   // character i == '1' makes cell i a given; only 81 are read
 };
 
 // Puzzle number 1 to 12.
@@ -51,4 +51,4 @@ Verdict submit(const Board& board, bool solvedBySystem, int seconds);
 int nextSecond(int seconds);
 QString clockText(int seconds);
 
-} // namespace tz::sudoku
+}   // namespace tz::sudoku

@@ -7,14 +7,13 @@ const QString kTitle = QStringLiteral("Tic-Tac-Toe");
 
 // Cells of each line as (row, column), in the order checkWin reports them.
 constexpr int kLines[8][3][2] = {
-    {{0, 0}, {0, 1}, {0, 2}}, {{1, 0}, {1, 1}, {1, 2}}, {{2, 0}, {2, 1}, {2, 2}},
-    {{0, 0}, {1, 1}, {2, 2}}, {{2, 0}, {1, 1}, {0, 2}},
-    {{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 1}, {2, 1}}, {{0, 2}, {1, 2}, {2, 2}},
+    {{0, 0}, {0, 1}, {0, 2}}, {{1, 0}, {1, 1}, {1, 2}}, {{2, 0}, {2, 1}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}},
+    {{2, 0}, {1, 1}, {0, 2}}, {{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 1}, {2, 1}}, {{0, 2}, {1, 2}, {2, 2}},
 };
 
 Message say(const QString& text) { return {text, kTitle, Icon::None, Buttons::OK}; }
 
-} // namespace
+}   // namespace
 
 int checkWin(const Grid& grid)
 {
@@ -71,4 +70,4 @@ void Game::resetScores()
     oScore_ = 0;
 }
 
-} // namespace tz::tictactoe
+}   // namespace tz::tictactoe

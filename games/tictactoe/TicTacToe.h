@@ -52,4 +52,4 @@ private:
     int oScore_ = 0;
 };
 
-} // namespace tz::tictactoe
+}   // namespace tz::tictactoe

@@ -38,7 +38,8 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 30, 40));
         for (int side : {-1, 1}) {
-            const QPointF ribbon[] = {{side * 6.0, 10}, {side * 22.0, 48}, {side * 14.0, 44}, {side * 8.0, 50}, {side * -4.0, 12}};
+            const QPointF ribbon[] = {
+                {side * 6.0, 10}, {side * 22.0, 48}, {side * 14.0, 44}, {side * 8.0, 50}, {side * -4.0, 12}};
             p.drawPolygon(ribbon, 5);
         }
         QPainterPath star;
@@ -62,7 +63,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 CertificateForm::CertificateForm()
 {
@@ -88,10 +89,10 @@ CertificateForm::CertificateForm()
         return l;
     };
     const QString organiser = QString::fromLatin1(kOrganiser);
-    label("Label1", QStringLiteral("Certificate of Merit"), QRect(240, 360, 10440, 900),
-          {"Times New Roman", 36, true}, Qt::blue);
-    label("Label11", QStringLiteral("awarded to"), QRect(240, 1320, 10440, 420), {"Times New Roman", 14.25, false, false, true},
-          Qt::black);
+    label("Label1", QStringLiteral("Certificate of Merit"), QRect(240, 360, 10440, 900), {"Times New Roman", 36, true},
+          Qt::blue);
+    label("Label11", QStringLiteral("awarded to"), QRect(240, 1320, 10440, 420),
+          {"Times New Roman", 14.25, false, false, true}, Qt::black);
     name_ = label("Label12", QString(), QRect(240, 1800, 10440, 780), {"URW Chancery L", 30, true, true, true},
                   vbColor(0x00800000));
     name_->setWordWrap(false);
@@ -100,8 +101,10 @@ CertificateForm::CertificateForm()
                          "Eded 2009 conducted by ") +
               organiser,
           QRect(600, 2700, 9720, 1080), {"Times New Roman", 14.25}, Qt::black);
-    label("Label3", QStringLiteral("Score : 30 out of 30."), QRect(600, 3960, 4800, 540), {"Arial", 18, true, true}, Qt::red);
-    label("Label4", QStringLiteral("Percentage : 100%"), QRect(5520, 3960, 4800, 540), {"Arial", 18, true, true}, Qt::red);
+    label("Label3", QStringLiteral("Score : 30 out of 30."), QRect(600, 3960, 4800, 540), {"Arial", 18, true, true},
+          Qt::red);
+    label("Label4", QStringLiteral("Percentage : 100%"), QRect(5520, 3960, 4800, 540), {"Arial", 18, true, true},
+          Qt::red);
     label("Label5", QStringLiteral("Dated"), QRect(600, 4800, 1200, 420), {"Arial", 12, true}, Qt::black);
     date_ = label("Label6", QString(), QRect(1800, 4800, 2400, 420), {"Arial", 12, true}, Qt::black);
 
@@ -112,7 +115,8 @@ CertificateForm::CertificateForm()
     label("Label7", QStringLiteral("Sd/- ") + organiser, QRect(5400, 6840, 5040, 420),
           {"Times New Roman", 12, false, false, true}, Qt::black);
 
-    ClickLabel* exit = addClickLabel(this, QStringLiteral("Label8"), QStringLiteral("<< Exit"), QRect(240, 8400, 1800, 420));
+    ClickLabel* exit =
+        addClickLabel(this, QStringLiteral("Label8"), QStringLiteral("<< Exit"), QRect(240, 8400, 1800, 420));
     exit->setFont(makeFont({"Arial", 12, true, true}));
     setTextColor(exit, Qt::blue);
     exit->setCursor(Qt::PointingHandCursor);
@@ -146,4 +150,4 @@ void CertificateForm::unload() { returnToMainPage(Lock::Both); }
 
 TZ_REGISTER_FORM("CertificateQuiz20", CertificateForm, "Login", true)
 
-} // namespace tz
+}   // namespace tz

@@ -23,4 +23,4 @@ private:
     QWidget* exit_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

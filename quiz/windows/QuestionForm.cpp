@@ -21,7 +21,7 @@ namespace {
 constexpr int kLeft = 600;
 constexpr int kTextWidth = 11400;
 constexpr int kWideText = 18600;
-} // namespace
+}   // namespace
 
 QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
 {
@@ -33,7 +33,8 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
     setStartMaximized(true);
     setBackground(vbColor(0x00FFFFFF));
 
-    QLabel* heading = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Question ") + n, QRect(kLeft, 240, 3600, 600));
+    QLabel* heading =
+        addLabel(this, QStringLiteral("Label1"), QStringLiteral("Question ") + n, QRect(kLeft, 240, 3600, 600));
     heading->setFont(makeFont({"Arial", 20.25, true, true}));
     setTextColor(heading, vbColor(0x00800000));
     setFillColor(heading, vbColor(0x00FFC0FF));
@@ -89,7 +90,8 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
             options_ << option;
         }
     } else {
-        answer_ = addTextBox(this, QStringLiteral("Text1"), QRect(kLeft + 240, y, std::min(textWidth - 240, 10800), 540));
+        answer_ =
+            addTextBox(this, QStringLiteral("Text1"), QRect(kLeft + 240, y, std::min(textWidth - 240, 10800), 540));
         answer_->setFont(makeFont({"Arial", 14.25, true}));
         // Text set by code stands whole; the limit applies to what is typed or pasted.
         answer_->setText(q.prompt);
@@ -106,10 +108,10 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
 
     if (pictured) addQuizPictures(this, q.picture, QRect(12600, 1800, 7200, 6480));
 
-    QPushButton* proceed = addButton(this, QStringLiteral("Command1"),
-                                     q.number == kQuestionCount ? QStringLiteral("Finish the Quiz!")
-                                                                : QStringLiteral("Proceed >>>"),
-                                     QRect(kLeft + 240, 8520, 3600, 720));
+    QPushButton* proceed =
+        addButton(this, QStringLiteral("Command1"),
+                  q.number == kQuestionCount ? QStringLiteral("Finish the Quiz!") : QStringLiteral("Proceed >>>"),
+                  QRect(kLeft + 240, 8520, 3600, 720));
     QPushButton* quitButton = addButton(this, QStringLiteral("Command2"),
                                         q.number <= 24 ? QStringLiteral("<< Quit Quiz") : QStringLiteral("I Give Up!"),
                                         QRect(kLeft + 4200, 8520, 3000, 720));
@@ -217,9 +219,10 @@ namespace {
 // One window kind per question, all of this class.
 const bool registered = [] {
     for (int n = 1; n <= kQuestionCount; ++n)
-        Forms::add(questionWindow(n), [n] { return static_cast<Form*>(new QuestionForm(n)); }, NavRow{});
+        Forms::add(
+            questionWindow(n), [n] { return static_cast<Form*>(new QuestionForm(n)); }, NavRow{});
     return true;
 }();
-} // namespace
+}   // namespace
 
-} // namespace tz
+}   // namespace tz

@@ -38,9 +38,9 @@ private:
     QString answerBefore_;
     Timer* limit_ = nullptr;
     Timer* ticker_ = nullptr;
-    bool asking_ = false;        // the quit question is open
+    bool asking_ = false;   // the quit question is open
     bool timedOutMeanwhile_ = false;
     bool leaving_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

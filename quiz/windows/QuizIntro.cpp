@@ -18,7 +18,7 @@ struct Line {
     FontSpec font;
     uint32_t colour;
 };
-} // namespace
+}   // namespace
 
 QuizIntro::QuizIntro()
 {
@@ -40,17 +40,33 @@ QuizIntro::QuizIntro()
                                          "your name and country to ") +
                           QLatin1String(quiz::kAuthorMail) + QLatin1Char('.');
     const Line lines[] = {
-        {"Label1", QStringLiteral("The Zezuvavuv Arudod Eded 2009"), 1080, 1020, {"Times New Roman", 32, true, true}, 0x00800000},
+        {"Label1",
+         QStringLiteral("The Zezuvavuv Arudod Eded 2009"),
+         1080,
+         1020,
+         {"Times New Roman", 32, true, true},
+         0x00800000},
         {"Label3", QStringLiteral("NEW YEAR 2009 Version 1.0"), 2100, 480, {"Arial", 14.25, true}, 0x00000080},
         {"Label2", QStringLiteral("Instructions"), 2880, 540, {"Arial", 18, true, true}, 0x00000000},
         {"Label8", QStringLiteral("1. There are 30 questions."), 3540, 420, {"Arial", 14.25}, 0x00000000},
-        {"Label10", QStringLiteral("2. There is time limit for answering each question."), 4020, 420, {"Arial", 14.25}, 0x00000000},
+        {"Label10",
+         QStringLiteral("2. There is time limit for answering each question."),
+         4020,
+         420,
+         {"Arial", 14.25},
+         0x00000000},
         {"Label7", rule3, 4500, 840, {"Arial", 14.25}, 0x00000000},
-        {"Label4", QStringLiteral("4. All questions are based on IQ , General Knowledge and Mathematics."), 5400, 420, {"Arial", 14.25}, 0x00000000},
+        {"Label4",
+         QStringLiteral("4. All questions are based on IQ , General Knowledge and Mathematics."),
+         5400,
+         420,
+         {"Arial", 14.25},
+         0x00000000},
         {"Label11", QStringLiteral("Good Luck!"), 6120, 600, {"Comic Sans MS", 20.25, true}, 0x00008000},
     };
     for (const Line& line : lines) {
-        QLabel* label = addLabel(this, QString::fromLatin1(line.name), line.text, QRect(1440, line.y, 17400, line.height));
+        QLabel* label =
+            addLabel(this, QString::fromLatin1(line.name), line.text, QRect(1440, line.y, 17400, line.height));
         label->setFont(makeFont(line.font));
         label->setWordWrap(true);
         setTextColor(label, vbColor(line.colour));
@@ -75,4 +91,4 @@ void QuizIntro::load() { greeting_->load(); }
 
 TZ_REGISTER_FORM("Quiz", QuizIntro, "Login", false)
 
-} // namespace tz
+}   // namespace tz

@@ -16,4 +16,4 @@ private:
     GreetingHeader* greeting_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -26,4 +26,4 @@ void returnToMainPage(Lock lock)
     lockQuizEntries(lock);
 }
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

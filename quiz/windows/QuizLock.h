@@ -8,4 +8,4 @@ namespace tz::quiz {
 void returnToMainPage(Lock lock);
 void lockQuizEntries(Lock lock);
 
-} // namespace tz::quiz
+}   // namespace tz::quiz

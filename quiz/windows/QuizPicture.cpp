@@ -180,9 +180,9 @@ void diamond(QPainter& p)   // 100 x 80
     p.setBrush(QColor(150, 210, 240));
     const QPointF table[] = {{35, 12}, {42, 28}, {58, 28}, {65, 12}};
     p.drawPolygon(table, 4);
-    for (const QLineF& l : {QLineF(20, 28, 80, 28), QLineF(42, 28, 50, 74), QLineF(58, 28, 50, 74),
-                            QLineF(35, 12, 30, 28), QLineF(65, 12, 70, 28), QLineF(30, 28, 50, 74),
-                            QLineF(70, 28, 50, 74)})
+    for (const QLineF& l :
+         {QLineF(20, 28, 80, 28), QLineF(42, 28, 50, 74), QLineF(58, 28, 50, 74), QLineF(35, 12, 30, 28),
+          QLineF(65, 12, 70, 28), QLineF(30, 28, 50, 74), QLineF(70, 28, 50, 74)})
         p.drawLine(l);
     p.setPen(pen(Qt::white, 1.5));
     p.drawLine(QPointF(45, 16), QPointF(40, 24));
@@ -256,7 +256,7 @@ void tankard(QPainter& p)   // 100 x 90
 
 void calendar(QPainter& p)   // 120 x 100: a clay tablet of the Akkadian months
 {
-    static const char* months[] = {"Nisannu", "Ayyaru", "Simanu", "Du'uzu", "Abu", "Ululu",
+    static const char* months[] = {"Nisannu",  "Ayyaru",    "Simanu",  "Du'uzu", "Abu",     "Ululu",
                                    "Tashritu", "Arahsamna", "Kislimu", "Tebetu", "Shabatu", "Addaru"};
     p.setPen(pen(QColor(110, 70, 35), 1.2));
     p.setBrush(QColor(196, 150, 100));
@@ -309,8 +309,11 @@ void board(QPainter& p)   // 100 x 80: the quotation board
         const char* symbol;
         const char* price;
         bool up;
-    } rows[] = {{"TZV", "31.42", true}, {"ZED", "8.07", false}, {"ARU", "112.90", true},
-                {"DOD", "45.15", true}, {"EDE", "2.66", false}};
+    } rows[] = {{"TZV", "31.42", true},
+                {"ZED", "8.07", false},
+                {"ARU", "112.90", true},
+                {"DOD", "45.15", true},
+                {"EDE", "2.66", false}};
     for (int i = 0; i < 5; ++i) {
         const double y = 6 + i * 14.5;
         const QColor c = rows[i].up ? QColor(80, 230, 100) : QColor(240, 80, 70);
@@ -422,11 +425,10 @@ QRectF logicalArea(Picture picture)
     }
 }
 
-} // namespace
+}   // namespace
 
 QuizPicture::QuizPicture(QWidget* parent, Picture picture, int part) : QWidget(parent), picture_(picture), part_(part)
-{
-}
+{}
 
 void QuizPicture::paintEvent(QPaintEvent*)
 {
@@ -474,4 +476,4 @@ void addQuizPictures(QWidget* form, Picture picture, const QRect& area)
     }
 }
 
-} // namespace tz
+}   // namespace tz

@@ -24,4 +24,4 @@ private:
 // Places the pictures of a row within `area` (twips).
 void addQuizPictures(QWidget* form, quiz::Picture picture, const QRect& area);
 
-} // namespace tz
+}   // namespace tz

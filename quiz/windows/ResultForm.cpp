@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "common/Browser.h"
+#include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DataFiles.h"
 #include "common/DateText.h"
-#include "common/Clock.h"
 #include "common/Forms.h"
 #include "common/Session.h"
 #include "common/Units.h"
@@ -45,7 +45,7 @@ struct Field {
     const char* box;
 };
 
-} // namespace
+}   // namespace
 
 ResultForm::ResultForm(const ResultRow& row) : row_(row), recordPath_(dataPath(row.recordFile))
 {
@@ -54,14 +54,18 @@ ResultForm::ResultForm(const ResultRow& row) : row_(row), recordPath_(dataPath(r
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedTwipSize(7800, 7560);
 
-    QLabel* title = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Here is your result:"), QRect(240, 120, 7200, 600));
+    QLabel* title =
+        addLabel(this, QStringLiteral("Label2"), QStringLiteral("Here is your result:"), QRect(240, 120, 7200, 600));
     title->setFont(makeFont({"Arial", 18, true, true}));
     setTextColor(title, Qt::red);
 
     const Field fields[] = {
-        {"Label1", "Questions attempted:", "Text1"}, {"Label8", "Questions correct:", "Text7"},
-        {"Label7", "Approximate IQ:", "Text6"},      {"Label6", "Name:", "Text5"},
-        {"Label5", "Code:", "Text4"},                {"Label4", "Certificate placed in:", "Text3"},
+        {"Label1", "Questions attempted:", "Text1"},
+        {"Label8", "Questions correct:", "Text7"},
+        {"Label7", "Approximate IQ:", "Text6"},
+        {"Label6", "Name:", "Text5"},
+        {"Label5", "Code:", "Text4"},
+        {"Label4", "Certificate placed in:", "Text3"},
     };
     const QString values[] = {row.attempted, row.correctText, row.iq, QString(), row.code, recordPath_};
     for (int i = 0; i < 6; ++i) {
@@ -86,8 +90,8 @@ ResultForm::ResultForm(const ResultRow& row) : row_(row), recordPath_(dataPath(r
 
     QLabel* note = addLabel(this, QStringLiteral("Label3"),
                             QStringLiteral("Send the code , your name and country to <") + QLatin1String(kAuthorMail) +
-                                QStringLiteral("> to get your name listed in the website <") +
-                                QLatin1String(kWebSite) + QStringLiteral(">."),
+                                QStringLiteral("> to get your name listed in the website <") + QLatin1String(kWebSite) +
+                                QStringLiteral(">."),
                             QRect(240, 4560, 7200, 1200));
     note->setWordWrap(true);
     note->setTextFormat(Qt::PlainText);
@@ -123,9 +127,10 @@ void ResultForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 namespace {
 const bool registered = [] {
     for (const ResultRow& row : resultRows())
-        Forms::add(row.window, [&row] { return static_cast<Form*>(new ResultForm(row)); }, NavRow{});
+        Forms::add(
+            row.window, [&row] { return static_cast<Form*>(new ResultForm(row)); }, NavRow{});
     return true;
 }();
-} // namespace
+}   // namespace
 
-} // namespace tz
+}   // namespace tz

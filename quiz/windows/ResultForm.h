@@ -29,4 +29,4 @@ private:
     bool confirming_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

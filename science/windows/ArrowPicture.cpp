@@ -20,7 +20,7 @@ void drawArrow(QPainter& p, double x, double top, double bottom, bool up)
     p.fillPath(tip, p.pen().color());
 }
 
-} // namespace
+}   // namespace
 
 ArrowPicture::ArrowPicture(QWidget* parent, const QString& name, bool pair) : QWidget(parent), pair_(pair)
 {
@@ -43,4 +43,4 @@ void ArrowPicture::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace tz
+}   // namespace tz

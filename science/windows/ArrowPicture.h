@@ -18,4 +18,4 @@ private:
     bool pair_;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -27,7 +27,10 @@ const QColor kGrey(224, 224, 224);
 constexpr int kChartWidthTwips = 7050;
 
 // Chart units (29 x 200, y down) to the canvas's pixels.
-QTransform chartTransform(const QSizeF& size) { return QTransform::fromScale(size.width() / 29.0, size.height() / 200.0); }
+QTransform chartTransform(const QSizeF& size)
+{
+    return QTransform::fromScale(size.width() / 29.0, size.height() / 200.0);
+}
 
 void drawDecoration(QImage& image)
 {
@@ -37,8 +40,11 @@ void drawDecoration(QImage& image)
     const struct {
         double y;
         QColor colour;
-    } kGuides[] = {{20, QColor(255, 128, 128)}, {60, QColor(128, 255, 128)}, {140, QColor(255, 160, 64)},
-                   {180, QColor(0, 160, 0)}, {190, QColor(192, 0, 0)}};
+    } kGuides[] = {{20, QColor(255, 128, 128)},
+                   {60, QColor(128, 255, 128)},
+                   {140, QColor(255, 160, 64)},
+                   {180, QColor(0, 160, 0)},
+                   {190, QColor(192, 0, 0)}};
     for (const auto& g : kGuides) {
         p.setPen(QPen(g.colour, 1, Qt::DotLine));
         p.drawLine(t.map(QLineF(0, g.y, 29, g.y)));
@@ -57,13 +63,13 @@ protected:
         QPainter p(this);
         const QTransform t = chartTransform(size());
         p.setPen(QPen(Qt::black, 2));
-        p.drawLine(t.map(QLineF(0, 100, 29, 100)));    // lnHor
+        p.drawLine(t.map(QLineF(0, 100, 29, 100)));   // lnHor
         p.setPen(QPen(QColor(128, 0, 0), 1));
-        p.drawLine(t.map(QLineF(14.5, 0, 14.5, 200)));  // lnVert
+        p.drawLine(t.map(QLineF(14.5, 0, 14.5, 200)));   // lnVert
     }
 };
 
-} // namespace
+}   // namespace
 
 BioRhythmForm::BioRhythmForm()
 {
@@ -74,9 +80,8 @@ BioRhythmForm::BioRhythmForm()
     QMenuBar* bar = addMenuBar(this);
     addMenuItem(addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File")), QStringLiteral("mnuFileExit"),
                 QStringLiteral("E&xit"), [this] { goBack(); });
-    addMenuItem(bar, QStringLiteral("mnuA"), QStringLiteral("About"), [] {
-        msgBox(bio::aboutText(), Buttons::OK, Icon::Information, QStringLiteral("BioRhythm"));
-    });
+    addMenuItem(bar, QStringLiteral("mnuA"), QStringLiteral("About"),
+                [] { msgBox(bio::aboutText(), Buttons::OK, Icon::Information, QStringLiteral("BioRhythm")); });
     QWidget* body = addBodyBelow(this, bar);
 
     chart_ = new BioChart(body, QStringLiteral("picChartBio"), kOrange, true);
@@ -85,7 +90,8 @@ BioRhythmForm::BioRhythmForm()
     for (int i = 0; i < 29; ++i) {
         const int left = 120 + kChartWidthTwips * i / 29;
         const int right = 120 + kChartWidthTwips * (i + 1) / 29;
-        QLabel* l = addLabel(body, arrayName(QStringLiteral("lblDy"), i), QString(), QRect(left, 2400, right - left, 225));
+        QLabel* l =
+            addLabel(body, arrayName(QStringLiteral("lblDy"), i), QString(), QRect(left, 2400, right - left, 225));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(small);
         setFillColor(l, i % 2 == 0 ? kGrey : kOrange);
@@ -133,7 +139,8 @@ void BioRhythmForm::buildDates()
         for (int k = 0; k < 3; ++k) {
             DateBar& d = dates_[f * 3 + k];
             d.kind = k;
-            d.label = addLabel(frame, QString::fromLatin1(kLabels[f * 3 + k]), QString(), QRect(kX[k], 300, kW[k], 285));
+            d.label =
+                addLabel(frame, QString::fromLatin1(kLabels[f * 3 + k]), QString(), QRect(kX[k], 300, kW[k], 285));
             d.label->setFrameShape(QFrame::Box);
             d.label->setAlignment(Qt::AlignCenter);
             setFillColor(d.label, Qt::white);
@@ -179,8 +186,12 @@ void BioRhythmForm::InitDates()
                                    range, fallback);
     };
     const QDate now = today();
-    const int values[6] = {stored("Month", bio::kMonthBar, 3), stored("Day", bio::kDayBar, 2),
-                           stored("Year", bio::kYearBar, 1950), now.month(), now.day(), now.year()};
+    const int values[6] = {stored("Month", bio::kMonthBar, 3),
+                           stored("Day", bio::kDayBar, 2),
+                           stored("Year", bio::kYearBar, 1950),
+                           now.month(),
+                           now.day(),
+                           now.year()};
     for (int i = 0; i < 6; ++i) {
         // Set twice so that the label is filled even when the bar already holds the value.
         dates_[i].bar->setValue(values[i]);
@@ -203,9 +214,11 @@ void BioRhythmForm::clearChart()
 
 std::optional<QDate> BioRhythmForm::readDate(int first, bool birth)
 {
-    const std::optional<QDate> date =
-        bio::dateFromLabels(dates_[first].label->text(), dates_[first + 1].label->text(), dates_[first + 2].label->text());
-    if (!date) tell(bio::invalidDateMessage(birth, bio::wrapMonth(dates_[first].bar->value()), dates_[first + 2].bar->value()));
+    const std::optional<QDate> date = bio::dateFromLabels(dates_[first].label->text(), dates_[first + 1].label->text(),
+                                                          dates_[first + 2].label->text());
+    if (!date)
+        tell(
+            bio::invalidDateMessage(birth, bio::wrapMonth(dates_[first].bar->value()), dates_[first + 2].bar->value()));
     return date;
 }
 
@@ -244,4 +257,4 @@ void BioRhythmForm::CreateChart()
 
 TZ_REGISTER_FORM("BioRhythm", BioRhythmForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

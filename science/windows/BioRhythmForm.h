@@ -39,4 +39,4 @@ private:
     QLabel* age_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -49,4 +49,4 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
 void Canvas::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
 void Canvas::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 
-} // namespace tz
+}   // namespace tz

@@ -37,4 +37,4 @@ private:
     bool deviceResolution_;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -46,7 +46,7 @@ QLabel* bordered(QWidget* parent, const QString& name, const QRect& twips)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 ChemistryForm::ChemistryForm()
 {
@@ -74,11 +74,13 @@ ChemistryForm::ChemistryForm()
                     {"cmdRefresh", "&Refresh", 4380, &ChemistryForm::refresh},
                     {"cmdExit", "E&xit", 5760, nullptr}};
     for (const auto& b : kButtons) {
-        QPushButton* button = addButton(top, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
-                                        QRect(b.x, 120, 1260, 390));
+        QPushButton* button =
+            addButton(top, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), QRect(b.x, 120, 1260, 390));
         button->setCursor(Qt::PointingHandCursor);
-        if (b.action) connect(button, &QPushButton::clicked, this, b.action);
-        else connect(button, &QPushButton::clicked, this, &Form::goBack);
+        if (b.action)
+            connect(button, &QPushButton::clicked, this, b.action);
+        else
+            connect(button, &QPushButton::clicked, this, &Form::goBack);
         if (b.action == &ChemistryForm::showConfiguration) setDefaultButton(button);
     }
 
@@ -93,8 +95,7 @@ ChemistryForm::ChemistryForm()
 
     for (int s = 0; s < science::kSubshells; ++s) {
         const Column& c = kColumns[s];
-        if (s > 0)
-            new LineControl(answer, arrayName(QStringLiteral("Line2"), s), c.x, 690, c.x, 2160, Qt::black);
+        if (s > 0) new LineControl(answer, arrayName(QStringLiteral("Line2"), s), c.x, 690, c.x, 2160, Qt::black);
         const int mid = c.x + c.width / 2;
         names_[s] = bordered(answer, QString::fromLatin1(kNameLabels[s]), QRect(mid - 270, 810, 420, 300));
         counts_[s] = bordered(answer, QString::fromLatin1(kCountLabels[s]), QRect(mid + 150, 750, 240, 210));
@@ -111,8 +112,8 @@ ChemistryForm::ChemistryForm()
         for (int b = 0; b < c.boxes; ++b) {
             const int o = c.firstOrbital + b;
             const QRect box(left + boxWidth * b, kBoxTop, boxWidth, kBoxHeight);
-            auto* frame = new ShapeControl(answer, arrayName(QStringLiteral("shpBox"), o),
-                                           ShapeControl::Kind::Rectangle, box);
+            auto* frame =
+                new ShapeControl(answer, arrayName(QStringLiteral("shpBox"), o), ShapeControl::Kind::Rectangle, box);
             frame->setFill(Qt::white, Qt::SolidPattern);
             single_[o] = new ArrowPicture(answer, arrayName(QStringLiteral("imgUp"), o), false);
             pair_[o] = new ArrowPicture(answer, arrayName(QStringLiteral("imgUpDown"), o), true);
@@ -170,4 +171,4 @@ void ChemistryForm::refresh()
 
 TZ_REGISTER_FORM("frmChemistry", ChemistryForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

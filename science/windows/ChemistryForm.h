@@ -33,4 +33,4 @@ private:
     std::array<ArrowPicture*, science::kOrbitals> pair_{};
 };
 
-} // namespace tz
+}   // namespace tz

@@ -51,4 +51,4 @@ void CieForm::drawMode(int mode)
 
 TZ_REGISTER_FORM("cie", CieForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

@@ -27,4 +27,4 @@ private:
     bool gamutOnly_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -14,12 +14,8 @@ void drawCieMode(QImage& image, int mode, const cie::Table& cmf, const cie::Prim
     };
     QPainter painter(&image);
     switch (mode) {
-    case 0:
-        plot(cie::diagramPixels(primaries, cmf));
-        break;
-    case 1:
-        plot(cie::gamutPixels(primaries, cmf));
-        break;
+    case 0: plot(cie::diagramPixels(primaries, cmf)); break;
+    case 1: plot(cie::gamutPixels(primaries, cmf)); break;
     case 2: {
         const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
         for (int c = 0; c < 3; ++c) {
@@ -38,9 +34,8 @@ void drawCieMode(QImage& image, int mode, const cie::Table& cmf, const cie::Prim
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-} // namespace tz
+}   // namespace tz

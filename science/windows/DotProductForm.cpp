@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kExtent = 1.25;
 
-} // namespace
+}   // namespace
 
 DotProductForm::DotProductForm()
 {
@@ -26,8 +26,9 @@ DotProductForm::DotProductForm()
     setDialogFrame();
     setFixedSize(twips(5400), twips(5400));
     QMenuBar* bar = addMenuBar(this);
-    addMenuItem(addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File")), arrayName(QStringLiteral("mnuFileItem"), 99),
-                QStringLiteral("&Quit"), [this] { goBack(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addMenuItem(
+        addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File")), arrayName(QStringLiteral("mnuFileItem"), 99),
+        QStringLiteral("&Quit"), [this] { goBack(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     normalize_ = addMenuItem(addMenu(bar, QStringLiteral("mnuOption"), QStringLiteral("&Options")),
                              arrayName(QStringLiteral("mnuOptionItem"), 0), QStringLiteral("Normalize Vectors"), {});
     normalize_->setCheckable(true);
@@ -82,8 +83,10 @@ QPointF DotProductForm::toPixel(const QPointF& user) const
 
 void DotProductForm::DrawVectors(Qt::MouseButtons buttons, double x, double y)
 {
-    if (buttons == Qt::LeftButton) a_ = {float(x), float(y)};
-    else if (buttons == Qt::RightButton) b_ = {float(x), float(y)};
+    if (buttons == Qt::LeftButton)
+        a_ = {float(x), float(y)};
+    else if (buttons == Qt::RightButton)
+        b_ = {float(x), float(y)};
 
     canvas_->clear();
     QPainter p(&canvas_->image());
@@ -128,4 +131,4 @@ void DotProductForm::DrawVectors(Qt::MouseButtons buttons, double x, double y)
 
 TZ_REGISTER_FORM("frm2D", DotProductForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

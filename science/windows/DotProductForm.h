@@ -39,4 +39,4 @@ private:
     std::array<science::mech::Vector, 3> shown_{};
 };
 
-} // namespace tz
+}   // namespace tz

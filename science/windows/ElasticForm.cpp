@@ -26,7 +26,7 @@ constexpr int kTrackY = 120;
 constexpr int kTrackW = 7560;
 constexpr int kTrackH = 1500;
 
-} // namespace
+}   // namespace
 
 ElasticForm::ElasticForm()
 {
@@ -57,7 +57,8 @@ ElasticForm::ElasticForm()
         sizes_[i]->setRange(0, 10);
         sizes_[i]->setPageStep(2);
         connect(sizes_[i], &QScrollBar::valueChanged, this, [this, i] { placeBlock(i); });
-        addLabel(frame, QStringLiteral("lblVelocity%1").arg(i + 1), QStringLiteral("Velocity:"), QRect(120, 750, 780, 255));
+        addLabel(frame, QStringLiteral("lblVelocity%1").arg(i + 1), QStringLiteral("Velocity:"),
+                 QRect(120, 750, 780, 255));
         speeds_[i] = addTextBox(frame, QStringLiteral("Obj%1Speed").arg(i + 1), QRect(960, 705, 1020, 330));
         speeds_[i]->setText(i == 0 ? QStringLiteral("4.000") : QStringLiteral("-4.000"));
         addLabel(frame, QStringLiteral("lblUnit%1").arg(i + 1), QStringLiteral("m/s"), QRect(2040, 750, 480, 255));
@@ -191,8 +192,10 @@ void ElasticForm::pass()
         timer_->setEnabled(false);
         const Answer answer = msgBox(QStringLiteral("Do you want to continue"), Buttons::YesNo, Icon::Question,
                                      QStringLiteral("Collisioin occured"));
-        if (answer == Answer::No) stop();
-        else if (!stopFlag_) timer_->setEnabled(true);
+        if (answer == Answer::No)
+            stop();
+        else if (!stopFlag_)
+            timer_->setEnabled(true);
     }
 }
 
@@ -227,4 +230,4 @@ void ElasticForm::finish()
 
 TZ_REGISTER_FORM("frmElas", ElasticForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

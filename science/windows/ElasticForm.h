@@ -49,4 +49,4 @@ private:
     double graphTime_ = 0;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -44,4 +44,4 @@ QWidget* addBodyBelow(QWidget* form, QMenuBar* bar)
     return body;
 }
 
-} // namespace tz
+}   // namespace tz

@@ -19,4 +19,4 @@ QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption,
 // The area below the bar, the full width of the window.
 QWidget* addBodyBelow(QWidget* form, QMenuBar* bar);
 
-} // namespace tz
+}   // namespace tz

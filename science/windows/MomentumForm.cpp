@@ -17,7 +17,7 @@ namespace {
 // Drawn radii stay within reason whatever the mass ratio.
 constexpr double kMaxDrawnRadius = 4000;
 
-} // namespace
+}   // namespace
 
 MomentumForm::MomentumForm()
 {
@@ -33,21 +33,20 @@ MomentumForm::MomentumForm()
         const char* text;
         QRect twips;
     } kLabels[] = {
-        {"Label1(0)", "Left Ball", {1320, 240, 1440, 255}},  {"Label1(1)", "Right Ball", {2880, 240, 1440, 255}},
-        {"Label1(2)", "Mass", {120, 600, 1080, 255}},        {"Label1(3)", "Speed", {120, 1020, 1080, 255}},
-        {"Label1(4)", "Speed 2", {120, 1620, 1080, 255}},    {"Label1(5)", "Deceleration", {4680, 600, 1440, 255}},
+        {"Label1(0)", "Left Ball", {1320, 240, 1440, 255}},   {"Label1(1)", "Right Ball", {2880, 240, 1440, 255}},
+        {"Label1(2)", "Mass", {120, 600, 1080, 255}},         {"Label1(3)", "Speed", {120, 1020, 1080, 255}},
+        {"Label1(4)", "Speed 2", {120, 1620, 1080, 255}},     {"Label1(5)", "Deceleration", {4680, 600, 1440, 255}},
         {"Label1(6)", "Elasticity", {4680, 1020, 1440, 255}}, {"Label1(7)", "Time 2", {4680, 1620, 1440, 255}},
     };
-    for (const auto& l : kLabels)
-        addLabel(frame, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.twips);
+    for (const auto& l : kLabels) addLabel(frame, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.twips);
     const struct {
         const char* name;
         const char* text;
         QRect twips;
     } kBoxes[6] = {
-        {"Text1(0)", "2", {1320, 540, 1440, 345}},    {"Text1(1)", "4", {1320, 960, 1440, 345}},
-        {"Text2(0)", "4", {2880, 540, 1440, 345}},    {"Text2(1)", "-2", {2880, 960, 1440, 345}},
-        {"Text3(0)", "2,5", {6240, 540, 1440, 345}},  {"Text3(1)", "0,2", {6240, 960, 1440, 345}},
+        {"Text1(0)", "2", {1320, 540, 1440, 345}},   {"Text1(1)", "4", {1320, 960, 1440, 345}},
+        {"Text2(0)", "4", {2880, 540, 1440, 345}},   {"Text2(1)", "-2", {2880, 960, 1440, 345}},
+        {"Text3(0)", "2,5", {6240, 540, 1440, 345}}, {"Text3(1)", "0,2", {6240, 960, 1440, 345}},
     };
     for (int i = 0; i < 6; ++i) {
         boxes_[i] = addTextBox(frame, QString::fromLatin1(kBoxes[i].name), kBoxes[i].twips);
@@ -62,7 +61,8 @@ MomentumForm::MomentumForm()
     speed2_ = value("Label3(4)", "Speed", {2880, 1560, 1440, 345});
     time_ = value("Label4(3)", "Elasticity", {6240, 1560, 1440, 345});
 
-    QPushButton* go = addButton(this, QStringLiteral("Command1"), QStringLiteral("START"), QRect(9720, 3480, 2160, 600));
+    QPushButton* go =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("START"), QRect(9720, 3480, 2160, 600));
     connect(go, &QPushButton::clicked, this, &MomentumForm::start);
     setDefaultButton(go);
     connect(addButton(this, QStringLiteral("Command2"), QStringLiteral("&EXIT"), QRect(9720, 4440, 2160, 600)),
@@ -110,4 +110,4 @@ void MomentumForm::paintEvent(QPaintEvent*)
 
 TZ_REGISTER_FORM("Form1", MomentumForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

@@ -32,4 +32,4 @@ private:
     bool running_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

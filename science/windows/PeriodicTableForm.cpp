@@ -25,10 +25,9 @@ struct Heading {
     int period;   // the heading sits above this period's row
 };
 constexpr Heading kHeadings[] = {
-    {"I A", 1, 1},    {"II A", 2, 2},  {"III B", 3, 4}, {"IV B", 4, 4},   {"V B", 5, 4},
-    {"VI B", 6, 4},   {"VII B", 7, 4}, {"VIII", 8, 4},  {"VIII", 9, 4},   {"VIII ", 10, 4},
-    {"I B", 11, 4},   {"II B", 12, 4}, {"III A", 13, 2}, {"IV A", 14, 2}, {"V A", 15, 2},
-    {"VI A", 16, 2},  {"VII A", 17, 2}, {"O", 18, 1},
+    {"I A", 1, 1},    {"II A", 2, 2},  {"III B", 3, 4}, {"IV B", 4, 4},   {"V B", 5, 4},    {"VI B", 6, 4},
+    {"VII B", 7, 4},  {"VIII", 8, 4},  {"VIII", 9, 4},  {"VIII ", 10, 4}, {"I B", 11, 4},   {"II B", 12, 4},
+    {"III A", 13, 2}, {"IV A", 14, 2}, {"V A", 15, 2},  {"VI A", 16, 2},  {"VII A", 17, 2}, {"O", 18, 1},
 };
 
 // Family captions, the groups their bracket spans, the caption's top and the bracket's
@@ -44,13 +43,13 @@ constexpr int kRow1 = 8010;
 constexpr int kRow2 = 8240;
 constexpr int kUnder = 7980;
 constexpr FamilyCaption kFamilies[] = {
-    {"ALKALI METALS", 1, 1, kRow1, kUnder},          {"ALKALINE EARTH METALS", 2, 2, kRow2, kUnder},
-    {"EARLY TRANSITION METALS", 3, 7, 4860, 5130},   {"LATE TRANSITION METALS", 8, 12, 4860, 5130},
-    {"BORON GROUP", 13, 13, kRow1, kUnder},          {"CARBON GROUP", 14, 14, kRow2, kUnder},
-    {"NITROGEN GROUP", 15, 15, kRow1, kUnder},       {"CHALCOGENS", 16, 16, kRow2, kUnder},
-    {"HALOGENS", 17, 17, kRow1, kUnder},             {"NOBLE GASES", 18, 18, kRow2, kUnder},
-    {"OTHER METALS", 13, 13, 3480, 3720},            {"NON METALS", 14, 17, 3660, 3900},
-    {"TRANSURANIUM", 4, 7, kRow1, kUnder},           {"ELEMENTS", 8, 12, kRow1, kUnder},
+    {"ALKALI METALS", 1, 1, kRow1, kUnder},        {"ALKALINE EARTH METALS", 2, 2, kRow2, kUnder},
+    {"EARLY TRANSITION METALS", 3, 7, 4860, 5130}, {"LATE TRANSITION METALS", 8, 12, 4860, 5130},
+    {"BORON GROUP", 13, 13, kRow1, kUnder},        {"CARBON GROUP", 14, 14, kRow2, kUnder},
+    {"NITROGEN GROUP", 15, 15, kRow1, kUnder},     {"CHALCOGENS", 16, 16, kRow2, kUnder},
+    {"HALOGENS", 17, 17, kRow1, kUnder},           {"NOBLE GASES", 18, 18, kRow2, kUnder},
+    {"OTHER METALS", 13, 13, 3480, 3720},          {"NON METALS", 14, 17, 3660, 3900},
+    {"TRANSURANIUM", 4, 7, kRow1, kUnder},         {"ELEMENTS", 8, 12, kRow1, kUnder},
 };
 
 QRect captionRect(const FamilyCaption& f)
@@ -86,11 +85,11 @@ struct PanelCaption {
     QPoint twips;
 };
 const PanelCaption kCaptions[10] = {
-    {"lblCapWeight", "Atomic Weight", {2400, 120}},      {"lblCapOxidation", "Oxidation State", {2400, 360}},
+    {"lblCapWeight", "Atomic Weight", {2400, 120}},       {"lblCapOxidation", "Oxidation State", {2400, 360}},
     {"lblCapMelting", "Melting point (°C)", {2400, 600}}, {"lblCapBoiling", "Boiling point (°C)", {2400, 840}},
-    {"lblCapDensity", "Density", {2400, 1080}},          {"lblCapElectro", "Electronegativity", {2400, 1320}},
-    {"lblCapRadius", "Atomic radius", {2400, 1560}},     {"lblCapName", "Name", {120, 1680}},
-    {"lblCapNumber", "Atomic no.", {120, 360}},          {"lblCapSymbol", "Symbol", {120, 1320}},
+    {"lblCapDensity", "Density", {2400, 1080}},           {"lblCapElectro", "Electronegativity", {2400, 1320}},
+    {"lblCapRadius", "Atomic radius", {2400, 1560}},      {"lblCapName", "Name", {120, 1680}},
+    {"lblCapNumber", "Atomic no.", {120, 360}},           {"lblCapSymbol", "Symbol", {120, 1320}},
 };
 
 const char* const kHistoryLeft =
@@ -115,7 +114,7 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& twips, con
     return label;
 }
 
-} // namespace
+}   // namespace
 
 ElementButton::ElementButton(QWidget* parent, int z) : QPushButton(parent), z_(z)
 {
@@ -173,8 +172,8 @@ PeriodicTableForm::PeriodicTableForm()
         auto* button = new ElementButton(this, z);
         connect(button, &QPushButton::clicked, this, [this, z] { ShowElement(z); });
     }
-    ClickLabel* back = addClickLabel(this, QStringLiteral("lblBack"), QStringLiteral("<< Back"),
-                                     QRect(120, 9960, 1320, 300));
+    ClickLabel* back =
+        addClickLabel(this, QStringLiteral("lblBack"), QStringLiteral("<< Back"), QRect(120, 9960, 1320, 300));
     back->setFont(makeFont({"MS Sans Serif", 9.75, true, true}));
     setTextColor(back, Qt::red);
     back->setCursor(Qt::PointingHandCursor);
@@ -296,9 +295,9 @@ void PeriodicTableForm::paintEvent(QPaintEvent*)
     p.setPen(QPen(Qt::green, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int cx = groupX(3) + 350;
     const QLineF segments[9] = {
-        {at(cx, 6900), at(cx, 8520)},         {at(cx, 8520), at(900, 8520)},  {at(900, 8520), at(900, 9540)},
-        {at(900, 8940), at(1260, 8940)},      {at(1260, 8940), at(1140, 8850)}, {at(1260, 8940), at(1140, 9030)},
-        {at(900, 9540), at(1260, 9540)},      {at(1260, 9540), at(1140, 9450)}, {at(1260, 9540), at(1140, 9630)},
+        {at(cx, 6900), at(cx, 8520)},    {at(cx, 8520), at(900, 8520)},    {at(900, 8520), at(900, 9540)},
+        {at(900, 8940), at(1260, 8940)}, {at(1260, 8940), at(1140, 8850)}, {at(1260, 8940), at(1140, 9030)},
+        {at(900, 9540), at(1260, 9540)}, {at(1260, 9540), at(1140, 9450)}, {at(1260, 9540), at(1140, 9630)},
     };
     p.drawLines(segments, 9);
 }
@@ -316,8 +315,9 @@ void PeriodicTableForm::mouseMoveEvent(QMouseEvent* event)
 void PeriodicTableForm::ShowElement(int z)
 {
     const science::ElementRecord& e = science::element(z);
-    const char* const fields[11] = {e.symbol,  e.number,  e.name,    e.weight,           e.oxidation, e.melting,
-                                    e.boiling, e.density, e.electronegativity, e.radius, e.kind};
+    const char* const fields[11] = {
+        e.symbol, e.number, e.name, e.weight, e.oxidation, e.melting, e.boiling, e.density, e.electronegativity,
+        e.radius, e.kind};
     for (int i = 0; i < 11; ++i) values_[i]->setText(QString::fromLatin1(fields[i]));
     const QColor colour = rgb(science::kindColour(QString::fromLatin1(e.kind)));
     for (QLabel* l : values_) setTextColor(l, colour);
@@ -328,4 +328,4 @@ void PeriodicTableForm::ShowElement(int z)
 
 TZ_REGISTER_FORM("FrmP", PeriodicTableForm, "sci", true)
 
-} // namespace tz
+}   // namespace tz

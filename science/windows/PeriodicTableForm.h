@@ -47,4 +47,4 @@ private:
     QGroupBox* historyRight_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

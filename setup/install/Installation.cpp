@@ -23,10 +23,7 @@ QString fixedText(const char* pattern, const QString& argument = {})
     return text.replace(QStringLiteral("%s"), argument);
 }
 
-fs::path toPath(const QString& s)
-{
-    return fs::path(s.toStdString());
-}
+fs::path toPath(const QString& s) { return fs::path(s.toStdString()); }
 
 QString folderOf(const QString& path)
 {
@@ -34,10 +31,7 @@ QString folderOf(const QString& path)
     return cut <= 0 ? QStringLiteral("/") : path.left(cut);
 }
 
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
+QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 // Cabinets carry no execute permission; programs and scripts are known by their first bytes.
 void markProgram(const QString& path)
@@ -46,16 +40,15 @@ void markProgram(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray head = file.read(4);
     file.close();
-    if (head.startsWith("\x7f" "ELF") || head.startsWith("#!"))
+    if (head.startsWith("\x7f"
+                        "ELF") ||
+        head.startsWith("#!"))
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 }
 
-int roundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
+int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-}  // namespace
+}   // namespace
 
 Installation::Installation(InstallContext context) : c_(context)
 {
@@ -79,15 +72,9 @@ int Installation::progress(int index, int count, uint64_t copied, uint64_t size)
     return done + roundHalfEven(static_cast<double>(copied) * roundHalfEven(100.0 / count) / static_cast<double>(size));
 }
 
-QString Installation::expand(const QString& text) const
-{
-    return c_.placeholders.expand(text, entries_);
-}
+QString Installation::expand(const QString& text) const { return c_.placeholders.expand(text, entries_); }
 
-QString Installation::lang(const char* section, int key) const
-{
-    return c_.language.text(QLatin1String(section), key);
-}
+QString Installation::lang(const char* section, int key) const { return c_.language.text(QLatin1String(section), key); }
 
 void Installation::fail(const QString& text)
 {
@@ -128,8 +115,9 @@ InstallOutcome Installation::run(WizardEntries& entries, const InstallChoices& c
 
     const QString installed = entries_.installDir + u'/' + QLatin1String(kUninstallInfoName);
     logInDestination_ = QFileInfo(installed).isFile();
-    logPath_ = logInDestination_ ? installed
-                                 : QString::fromStdString((c_.package.workFolder() / kTemporaryUninstallInfoName).string());
+    logPath_ = logInDestination_
+                   ? installed
+                   : QString::fromStdString((c_.package.workFolder() / kTemporaryUninstallInfoName).string());
     // The temporary file belongs to this run alone; a stopped earlier run left nothing to keep.
     log_ = UninstallLog(logInDestination_ ? ProfileFile::load(logPath_, c_.language.codePage())
                                           : ProfileFile(c_.language.codePage()));
@@ -141,11 +129,26 @@ InstallOutcome Installation::run(WizardEntries& entries, const InstallChoices& c
         return outcome;
     }
     const std::function<void()> steps[] = {
-        [this] { c_.host.status(lang("Install", 3)); createShortcuts(); },
-        [this] { c_.host.status(lang("Install", 4)); writeRegistryValues(); },
-        [this] { c_.host.status(lang("Install", 5)); writeIniValues(); },
-        [this] { c_.host.status(lang("Install", 6)); createAssociations(); },
-        [this] { c_.host.status(lang("Install", 10)); installOthers(); },
+        [this] {
+            c_.host.status(lang("Install", 3));
+            createShortcuts();
+        },
+        [this] {
+            c_.host.status(lang("Install", 4));
+            writeRegistryValues();
+        },
+        [this] {
+            c_.host.status(lang("Install", 5));
+            writeIniValues();
+        },
+        [this] {
+            c_.host.status(lang("Install", 6));
+            createAssociations();
+        },
+        [this] {
+            c_.host.status(lang("Install", 10));
+            installOthers();
+        },
         [this] { runCommands(); },
     };
     for (const auto& step : steps) {
@@ -170,15 +173,16 @@ void Installation::writeHeader()
     for (int i = 0; i <= 5; ++i) p.writeString(messages, QString::number(i), expand(lang("Uninstall", i)));
     p.writeString(general, QStringLiteral("AppName"), s.appName);
     p.writeString(general, QStringLiteral("AppVersion"), s.appVersion);
-    if (!s.mainExecutable.isEmpty())
-        p.writeString(general, QStringLiteral("MainExecutable"), expand(s.mainExecutable));
+    if (!s.mainExecutable.isEmpty()) p.writeString(general, QStringLiteral("MainExecutable"), expand(s.mainExecutable));
     p.writeString(general, QStringLiteral("InstallDir"), entries_.installDir);
     const Placeholder menu = s.allUsersMenu ? Placeholder::CommonProgramsMenu : Placeholder::ProgramsMenu;
     p.writeString(general, QStringLiteral("ProgramGroupDir"),
                   c_.placeholders.value(menu, entries_).value_or(QString()) + u'/' + entries_.programGroup);
     if (s.uninstall) {
-        p.writeString(general, QStringLiteral("UninstallURL"), s.visitUninstallPage ? expand(s.uninstallURL) : QString());
-        p.writeString(general, QStringLiteral("UninstallForce"), s.uninstallForce ? QStringLiteral("1") : QStringLiteral("0"));
+        p.writeString(general, QStringLiteral("UninstallURL"),
+                      s.visitUninstallPage ? expand(s.uninstallURL) : QString());
+        p.writeString(general, QStringLiteral("UninstallForce"),
+                      s.uninstallForce ? QStringLiteral("1") : QStringLiteral("0"));
         p.writeString(general, QStringLiteral("UninstallRestart"),
                       s.uninstallRestart ? QStringLiteral("1") : QStringLiteral("0"));
     }
@@ -204,7 +208,8 @@ Installation::Step Installation::installFiles(InstallOutcome& outcome)
             bool replace = entry->whenExists != QLatin1String("Skip");
             if (entry->whenExists == QLatin1String("Ask"))
                 replace = c_.host.ask(SetupMessage::question(
-                    QStringLiteral("File \"") + path + QStringLiteral("\" already exists.\r\n\r\nWould you like to overwrite it?")));
+                    QStringLiteral("File \"") + path +
+                    QStringLiteral("\" already exists.\r\n\r\nWould you like to overwrite it?")));
             if (!replace) {
                 c_.package.skipPayload(entry->cabinetSize);
                 continue;
@@ -216,12 +221,13 @@ Installation::Step Installation::installFiles(InstallOutcome& outcome)
         QString failed;
         if (!createFolders(path, recordIt, failed)) {
             if (entries_.installDir.contains(failed)) {
-                c_.host.tell(SetupMessage::error(fixedText(
-                    "Error creating directory:<#>%s<#><#>Access is denied.<#><#>Please select another installation folder.",
-                    failed)));
+                c_.host.tell(SetupMessage::error(fixedText("Error creating directory:<#>%s<#><#>Access is "
+                                                           "denied.<#><#>Please select another installation folder.",
+                                                           failed)));
                 outcome = InstallOutcome::RetryDestination;
             } else {
-                c_.host.tell(SetupMessage::error(fixedText("Error creating directory:<#>%s<#><#>Access is denied.", failed)));
+                c_.host.tell(
+                    SetupMessage::error(fixedText("Error creating directory:<#>%s<#><#>Access is denied.", failed)));
                 outcome = InstallOutcome::Ended;
             }
             return Step::Stop;
@@ -240,9 +246,9 @@ Installation::Step Installation::installFiles(InstallOutcome& outcome)
             outcome = InstallOutcome::Ended;
             return Step::Stop;
         case PayloadStatus::CopyFailed:
-            c_.host.tell(SetupMessage::error(fixedText(
-                "Error creating file:<#>%s<#><#>Access is denied.",
-                QString::fromStdString((c_.package.workFolder() / kPayloadCabinetName).string()))));
+            c_.host.tell(SetupMessage::error(
+                fixedText("Error creating file:<#>%s<#><#>Access is denied.",
+                          QString::fromStdString((c_.package.workFolder() / kPayloadCabinetName).string()))));
             outcome = InstallOutcome::Ended;
             return Step::Stop;
         case PayloadStatus::ExtractFailed: {
@@ -271,7 +277,8 @@ void Installation::createShortcuts()
         const QString all = f.join(u'?');
         if ((all.contains(QLatin1String("<ProgramGroup>")) && choices_.noProgramGroup) ||
             (all.contains(QLatin1String("<Desktop>")) && choices_.desktopVisible && !choices_.desktopChecked) ||
-            (all.contains(QLatin1String("<QuickLaunch>")) && choices_.quickLaunchVisible && !choices_.quickLaunchChecked))
+            (all.contains(QLatin1String("<QuickLaunch>")) && choices_.quickLaunchVisible &&
+             !choices_.quickLaunchChecked))
             continue;
         const QString path = QDir::cleanPath(launcherPath(expand(f[0])));
         Launcher l;
@@ -320,7 +327,7 @@ void Installation::writeRegistryValues()
         } else if (f[3] == QLatin1String("BINARY")) {
             if (const auto b = parseBinaryData(data)) value = RegistryValue::binary(*b);
         } else {
-            continue;  // a type the setup does not know writes nothing
+            continue;   // a type the setup does not know writes nothing
         }
         c_.host.item(rootText + u'\\' + key);
 
@@ -366,7 +373,8 @@ void Installation::writeIniValues()
         }
         ini.writeString(section, key, value);
         if (!ini.save(file)) {
-            fail(fixedText("Error writing INI value:<#>%s<#><#>Access is denied.", file + QStringLiteral("\r\n") + key));
+            fail(
+                fixedText("Error writing INI value:<#>%s<#><#>Access is denied.", file + QStringLiteral("\r\n") + key));
         } else {
             if (!existed && recordIt) log_.record(QStringLiteral("Files"), file);
             if (recordIt) log_.record(QStringLiteral("INIValues"), file + u'?' + section + u'?' + key);
@@ -389,14 +397,16 @@ void Installation::createAssociations()
             return c_.registry.writeValue(RegistryRoot::ClassesRoot, key, {}, RegistryValue::string(v));
         };
         bool ok = !ext.isEmpty() && !ext.contains(u'/') && set(u'.' + ext, type) && set(type, description) &&
-                  set(type + QStringLiteral("\\DefaultIcon"), icon.isEmpty() ? program + QStringLiteral(",0") : icon + u',' + index) &&
+                  set(type + QStringLiteral("\\DefaultIcon"),
+                      icon.isEmpty() ? program + QStringLiteral(",0") : icon + u',' + index) &&
                   set(type + QStringLiteral("\\shell\\open\\command"), u'"' + program + QStringLiteral("\" \"%1\""));
 
         // The desktop's meaning of an association: a MIME type for the extension and a
         // hidden launcher of the program as its default handler.
         if (ok && !dataHome.isEmpty() && !configHome.isEmpty()) {
             const QString mime = QStringLiteral("application/x-kx-") + ext.toLower();
-            const QString xml = dataHome + QStringLiteral("/mime/packages/kx-") + ext.toLower() + QStringLiteral(".xml");
+            const QString xml =
+                dataHome + QStringLiteral("/mime/packages/kx-") + ext.toLower() + QStringLiteral(".xml");
             const QString desktopId = QStringLiteral("kx-") + type.toLower() + QStringLiteral(".desktop");
             const QString launcher = dataHome + QStringLiteral("/applications/") + desktopId;
             QString failed;
@@ -509,9 +519,12 @@ void Installation::writeUninstallKey()
          {QStringLiteral("DisplayVersion"), RegistryValue::string(s.appVersion)},
          {QStringLiteral("HelpLink"), RegistryValue::string(s.supportLink)},
          {QStringLiteral("Publisher"), RegistryValue::string(s.companyName)},
-         {QStringLiteral("UninstallString"), RegistryValue::string(expand(QStringLiteral("<InstallDir>/Uninstall.exe")))},
+         {QStringLiteral("UninstallString"),
+          RegistryValue::string(expand(QStringLiteral("<InstallDir>/Uninstall.exe")))},
          {QStringLiteral("URLInfoAbout"), RegistryValue::string(s.webSite)}});
-    if (!ok) fail(fixedText("Error creating registry key:<#>%s<#><#>Access is denied.", QStringLiteral("HKEY_LOCAL_MACHINE\\") + key));
+    if (!ok)
+        fail(fixedText("Error creating registry key:<#>%s<#><#>Access is denied.",
+                       QStringLiteral("HKEY_LOCAL_MACHINE\\") + key));
     log_.record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_LOCAL_MACHINE?") + key);
 }
 
@@ -529,10 +542,11 @@ void Installation::saveLog(bool completed)
     // be copied there, so it is written straight into place.
     if (!logInDestination_ && s.uninstall && destinationReady) {
         QFile::remove(installed);
-        if (!log_.profile().save(installed)) fail(fixedText("Error creating file:<#>%s<#><#>Access is denied.", installed));
+        if (!log_.profile().save(installed))
+            fail(fixedText("Error creating file:<#>%s<#><#>Access is denied.", installed));
     } else if (!log_.profile().save(logPath_) && logInDestination_) {
         errors_ = true;
     }
 }
 
-}  // namespace kx
+}   // namespace kx

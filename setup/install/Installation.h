@@ -41,8 +41,8 @@ struct InstallChoices {
 
 enum class InstallOutcome {
     Completed,
-    RetryDestination,  // the destination folder could not be created: back to its page
-    Ended,             // a message has ended the setup; clean up and leave
+    RetryDestination,   // the destination folder could not be created: back to its page
+    Ended,              // a message has ended the setup; clean up and leave
     Cancelled,
 };
 
@@ -82,7 +82,7 @@ private:
 
     QString expand(const QString& text) const;
     QString lang(const char* section, int key) const;
-    void fail(const QString& text);  // a survived failure: message and errors flag
+    void fail(const QString& text);   // a survived failure: message and errors flag
     bool stopped(InstallOutcome& outcome) const;
     bool createFolders(const QString& path, bool recordThem, QString& failed);
 
@@ -107,4 +107,4 @@ private:
     bool errors_ = false;
 };
 
-}  // namespace kx
+}   // namespace kx

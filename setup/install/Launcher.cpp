@@ -41,7 +41,7 @@ QString unescapeValue(const QString& v)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 QString launcherPath(const QString& shortcutPath)
 {
@@ -109,7 +109,7 @@ QStringList launcherCommand(const QString& path)
         if (any || !current.isEmpty()) parts << current;
         QStringList command;
         for (QString p : parts) {
-            if (p.size() == 2 && p[0] == u'%' && p[1] != u'%') continue;  // field codes
+            if (p.size() == 2 && p[0] == u'%' && p[1] != u'%') continue;   // field codes
             command << p.replace(QStringLiteral("%%"), QStringLiteral("%"));
         }
         return command;
@@ -117,4 +117,4 @@ QStringList launcherCommand(const QString& path)
     return {};
 }
 
-}  // namespace kx
+}   // namespace kx

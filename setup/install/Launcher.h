@@ -15,9 +15,9 @@ struct Launcher {
     QString icon;
     int iconIndex = 0;
     WindowMode mode = WindowMode::Normal;
-    QString name;  // shown in the menu
+    QString name;   // shown in the menu
     QStringList mimeTypes;
-    bool hidden = false;  // kept out of the menu (association handlers)
+    bool hidden = false;   // kept out of the menu (association handlers)
 };
 
 // A shortcut path as the script writes it, with ".lnk" turned into ".desktop".
@@ -29,4 +29,4 @@ bool writeLauncher(const QString& path, const Launcher& launcher);
 // the file holds no Exec line.
 QStringList launcherCommand(const QString& path);
 
-}  // namespace kx
+}   // namespace kx

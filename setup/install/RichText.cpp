@@ -18,21 +18,22 @@ struct State {
 
 bool isDestinationToSkip(const QByteArray& word)
 {
-    static const char* const skipped[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
-                                          "headerl", "headerr", "footerl", "footerr", "generator", "object", "themedata"};
+    static const char* const skipped[] = {"fonttbl", "colortbl",  "stylesheet", "info",     "pict",
+                                          "header",  "footer",    "headerl",    "headerr",  "footerl",
+                                          "footerr", "generator", "object",     "themedata"};
     for (const char* s : skipped)
         if (word == s) return true;
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 QString richTextToHtml(const QByteArray& rtf)
 {
     CodePage page = CodePage::Western1252;
     std::vector<State> stack{State{}};
     QString html = QStringLiteral("<p>");
-    QByteArray pending;  // bytes of \'hh escapes waiting to be decoded together
+    QByteArray pending;   // bytes of \'hh escapes waiting to be decoded together
     bool boldOpen = false;
     int skipChars = 0;
 
@@ -162,4 +163,4 @@ QString richTextFileToHtml(const QString& path)
     return richTextToHtml(file.readAll());
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -11,4 +11,4 @@ QString richTextToHtml(const QByteArray& rtf);
 // An empty text when the file cannot be read.
 QString richTextFileToHtml(const QString& path);
 
-}  // namespace kx
+}   // namespace kx

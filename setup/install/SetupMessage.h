@@ -8,7 +8,7 @@ struct SetupMessage {
     enum class Icon { None, Information, Question, Warning, Error };
     enum class Buttons { Ok, YesNo };
     QString text;
-    QString title;  // empty: the application's title
+    QString title;   // empty: the application's title
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     bool defaultNo = false;
@@ -23,4 +23,4 @@ struct SetupMessage {
     }
 };
 
-}  // namespace kx
+}   // namespace kx

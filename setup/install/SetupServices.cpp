@@ -36,7 +36,7 @@ bool runQuietly(const QString& program, const QStringList& args)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-}  // namespace
+}   // namespace
 
 WindowMode windowModeFromField(const QString& field)
 {
@@ -68,8 +68,8 @@ bool SystemServices::open(const QString& target, const QString& workingFolder)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {target}, workingFolder);
 }
 
-bool SystemServices::start(const QString& program, const QString& parameters, const QString& workingFolder,
-                           WindowMode, bool wait)
+bool SystemServices::start(const QString& program, const QString& parameters, const QString& workingFolder, WindowMode,
+                           bool wait)
 {
     const QStringList args = QProcess::splitCommand(parameters);
     if (!wait) return QProcess::startDetached(program, args, workingFolder);
@@ -93,10 +93,12 @@ bool SystemServices::restart()
         QStringList args;
     };
     const Call calls[] = {
-        {"gdbus", {"call", "--session", "--dest", "org.gnome.SessionManager", "--object-path",
-                   "/org/gnome/SessionManager", "--method", "org.gnome.SessionManager.Reboot"}},
-        {"gdbus", {"call", "--session", "--dest", "org.kde.LogoutPrompt", "--object-path", "/LogoutPrompt",
-                   "--method", "org.kde.LogoutPrompt.promptReboot"}},
+        {"gdbus",
+         {"call", "--session", "--dest", "org.gnome.SessionManager", "--object-path", "/org/gnome/SessionManager",
+          "--method", "org.gnome.SessionManager.Reboot"}},
+        {"gdbus",
+         {"call", "--session", "--dest", "org.kde.LogoutPrompt", "--object-path", "/LogoutPrompt", "--method",
+          "org.kde.LogoutPrompt.promptReboot"}},
         {"xfce4-session-logout", {"--reboot"}},
         {"systemctl", {"reboot"}},
     };
@@ -120,10 +122,7 @@ QList<qint64> SystemServices::runningInstances(const QString& executable)
     return pids;
 }
 
-bool SystemServices::terminate(qint64 pid)
-{
-    return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
-}
+bool SystemServices::terminate(qint64 pid) { return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0; }
 
 QString SystemServices::systemVersion()
 {
@@ -196,4 +195,4 @@ void SystemServices::pause(int ms)
     }
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -27,8 +27,8 @@ public:
     virtual bool open(const QString& target, const QString& workingFolder = {}) = 0;
     // Starts a program with a parameter text split as a shell would; with `wait` it
     // returns once the program has ended.
-    virtual bool start(const QString& program, const QString& parameters, const QString& workingFolder,
-                       WindowMode mode, bool wait) = 0;
+    virtual bool start(const QString& program, const QString& parameters, const QString& workingFolder, WindowMode mode,
+                       bool wait) = 0;
     // Asks the desktop session to restart; false when no service answered.
     virtual bool restart() = 0;
     // Process identifiers of running programs started from `executable`.
@@ -67,4 +67,4 @@ public:
     void pause(int ms) override;
 };
 
-}  // namespace kx
+}   // namespace kx

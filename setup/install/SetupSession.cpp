@@ -16,14 +16,13 @@ bool looksLikeBitmap(const QString& path)
     return f.open(QIODevice::ReadOnly) && f.read(2) == "BM";
 }
 
-}  // namespace
+}   // namespace
 
 SetupSession::SetupSession(SetupServices& services, RegistryStore& registry, SystemFolders folders, QString setupFile,
                            QString tempRoot, int systemLanguageId)
     : services_(services), registry_(registry), folders_(std::move(folders)), setupFile_(std::move(setupFile)),
       tempRoot_(std::move(tempRoot)), systemLanguageId_(systemLanguageId)
-{
-}
+{}
 
 SetupSession::~SetupSession() = default;
 
@@ -51,20 +50,11 @@ bool SetupSession::openPackage()
     return true;
 }
 
-QString SetupSession::raw(const char* section, int key) const
-{
-    return language_.text(QLatin1String(section), key);
-}
+QString SetupSession::raw(const char* section, int key) const { return language_.text(QLatin1String(section), key); }
 
-QString SetupSession::expand(const QString& s) const
-{
-    return placeholders_ ? placeholders_->expand(s, entries_) : s;
-}
+QString SetupSession::expand(const QString& s) const { return placeholders_ ? placeholders_->expand(s, entries_) : s; }
 
-QString SetupSession::productTitle() const
-{
-    return settings().appName + u' ' + settings().appVersion;
-}
+QString SetupSession::productTitle() const { return settings().appName + u' ' + settings().appVersion; }
 
 QString SetupSession::programsMenu() const
 {
@@ -101,7 +91,8 @@ bool SetupSession::systemChecks(InstallHost& host)
         return warn(QStringLiteral("This installation requires Windows ") + allowedSystems(s) +
                     QStringLiteral(".<#><#>Installation cannot continue."));
     if (s.admin && !services_.administrator())
-        return warn(QStringLiteral("This installation requires Administrator Privileges.<#><#>Installation cannot continue."));
+        return warn(
+            QStringLiteral("This installation requires Administrator Privileges.<#><#>Installation cannot continue."));
     const auto offer = [&](const QString& product, const QString& version, const QString& link) {
         const QString text = QStringLiteral("This installation requires ") + product + u' ' + version +
                              QStringLiteral(" or higher<#>to be installed on your computer.<#>Installation cannot "
@@ -114,13 +105,15 @@ bool SetupSession::systemChecks(InstallHost& host)
     if (s.dotNET) {
         const QString installed = highestDotNetVersion(registry_.subkeys(
             RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\NET Framework Setup\\NDP")));
-        if (versionOlder(installed, s.dotNETVersion)) return offer(QStringLiteral(".NET Framework"), s.dotNETVersion, s.dotNETLink);
+        if (versionOlder(installed, s.dotNETVersion))
+            return offer(QStringLiteral(".NET Framework"), s.dotNETVersion, s.dotNETLink);
     }
     if (s.ie) {
-        const QString installed = registry_.readString(RegistryRoot::LocalMachine,
-                                                       QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer"),
-                                                       QStringLiteral("Version"));
-        if (versionOlder(installed, s.ieVersion)) return offer(QStringLiteral("Internet Explorer"), s.ieVersion, s.ieLink);
+        const QString installed =
+            registry_.readString(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer"),
+                                 QStringLiteral("Version"));
+        if (versionOlder(installed, s.ieVersion))
+            return offer(QStringLiteral("Internet Explorer"), s.ieVersion, s.ieLink);
     }
     return true;
 }
@@ -183,9 +176,10 @@ StartResult SetupSession::start(InstallHost& host)
         return StartResult::End;
     }
     if (!s.updateInstall && !previousUninstaller_.isEmpty() && QFileInfo(previousUninstaller_).isFile()) {
-        host.tell({s.appName + QStringLiteral(" is already installed on your computer.\r\n\r\nIt is strongly recommended "
-                                              "to uninstall it before continuing."),
-                   title, SetupMessage::Icon::Warning, SetupMessage::Buttons::Ok, false});
+        host.tell(
+            {s.appName + QStringLiteral(" is already installed on your computer.\r\n\r\nIt is strongly recommended "
+                                        "to uninstall it before continuing."),
+             title, SetupMessage::Icon::Warning, SetupMessage::Buttons::Ok, false});
         services_.start(previousUninstaller_, {}, QFileInfo(previousUninstaller_).path(), WindowMode::Normal, true);
         services_.pause(1000);
     }
@@ -230,4 +224,4 @@ void SetupSession::cleanUp()
     if (package_) package_->cleanUp();
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -94,4 +94,4 @@ private:
     bool errors_ = false, retry_ = false;
 };
 
-}  // namespace kx
+}   // namespace kx

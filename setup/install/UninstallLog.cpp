@@ -24,4 +24,4 @@ bool UninstallLog::record(const QString& section, const QString& value)
     return true;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -24,4 +24,4 @@ private:
     ProfileFile profile_;
 };
 
-}  // namespace kx
+}   // namespace kx

@@ -5,8 +5,9 @@ namespace kx {
 PageSwitches PageSwitches::from(const SetupSettings& s, int languageCount)
 {
     PageSwitches p;
-    p.on = {false, languageCount > 1, s.dialogWelcome, s.dialogLicense, s.dialogReadme, s.dialogUserInfo,
-            s.dialogDestinationFolder, s.dialogProgramGroup, s.dialogReady};
+    p.on = {false,          languageCount > 1, s.dialogWelcome,           s.dialogLicense,
+            s.dialogReadme, s.dialogUserInfo,  s.dialogDestinationFolder, s.dialogProgramGroup,
+            s.dialogReady};
     p.finish = s.dialogFinish;
     return p;
 }
@@ -51,9 +52,9 @@ bool versionOlder(const QString& installed, const QString& required)
 QString allowedSystems(const SetupSettings& s)
 {
     QString text;
-    const std::pair<bool, const char*> systems[] = {{s.win9x, "95/98/ME/"}, {s.winNT, "NT/"},
-                                                     {s.win2000, "2000/"}, {s.winXP, "XP/"},
-                                                     {s.winSrv2003, "Server 2003/"}, {s.winVista, "Vista/"}};
+    const std::pair<bool, const char*> systems[] = {{s.win9x, "95/98/ME/"},         {s.winNT, "NT/"},
+                                                    {s.win2000, "2000/"},           {s.winXP, "XP/"},
+                                                    {s.winSrv2003, "Server 2003/"}, {s.winVista, "Vista/"}};
     for (const auto& [on, name] : systems)
         if (on) text += QLatin1String(name);
     if (text.endsWith(u'/')) text.chop(1);
@@ -71,8 +72,8 @@ ShortcutBoxes shortcutBoxes(const SetupScript& script)
     return b;
 }
 
-QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup,
-                    bool desktop, bool quickLaunch)
+QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup, bool desktop,
+                    bool quickLaunch)
 {
     const QString br = QStringLiteral("\r\n");
     QString text = t.destinationHeading + br + u'\t' + destination + br + br;
@@ -96,4 +97,4 @@ QString highestDotNetVersion(const QStringList& subkeys)
     return best;
 }
 
-}  // namespace kx
+}   // namespace kx

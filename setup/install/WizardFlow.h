@@ -11,11 +11,21 @@
 
 namespace kx {
 
-enum Page { LanguagePage = 1, WelcomePage, LicencePage, ReadmePage, UserInfoPage, DestinationPage, ProgramGroupPage,
-            SummaryPage, InstallingPage, FinishPage };
+enum Page {
+    LanguagePage = 1,
+    WelcomePage,
+    LicencePage,
+    ReadmePage,
+    UserInfoPage,
+    DestinationPage,
+    ProgramGroupPage,
+    SummaryPage,
+    InstallingPage,
+    FinishPage
+};
 
 struct PageSwitches {
-    std::array<bool, 9> on{};  // pages 1 to 8; index 0 unused
+    std::array<bool, 9> on{};   // pages 1 to 8; index 0 unused
     bool finish = false;
 
     static PageSwitches from(const SetupSettings& s, int languageCount);
@@ -26,7 +36,7 @@ struct PageSwitches {
 struct PageView {
     int page = LanguagePage;
     bool backVisible = true;
-    bool nextInstalls = false;  // Next reads Buttons 3
+    bool nextInstalls = false;   // Next reads Buttons 3
 };
 PageView resolvePage(const PageSwitches& switches, int requested, bool forward);
 
@@ -50,11 +60,11 @@ ShortcutBoxes shortcutBoxes(const SetupScript& script);
 struct SummaryTexts {
     QString destinationHeading, groupHeading, tasksHeading, desktopTask, quickLaunchTask;
 };
-QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup,
-                    bool desktop, bool quickLaunch);
+QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup, bool desktop,
+                    bool quickLaunch);
 
 // The highest .NET version among registry subkey names such as "v2.0.50727"; "0.0"
 // when none has that form.
 QString highestDotNetVersion(const QStringList& subkeys);
 
-}  // namespace kx
+}   // namespace kx

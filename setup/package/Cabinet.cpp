@@ -1,10 +1,10 @@
 #include "Cabinet.h"
+#include "../platform/CodePage.h"
 #include "MemberPath.h"
 #include "PackageReader.h"
-#include "../platform/CodePage.h"
 
-#include <mspack.h>
 #include <fcntl.h>
+#include <mspack.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -83,7 +83,9 @@ struct OutputSystem {
         };
         base.seek = [](mspack_file* f, off_t offset, int mode) -> int {
             auto* h = reinterpret_cast<Handle*>(f);
-            const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
+            const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET
+                               : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR
+                                                             : SEEK_END;
             return h->in && fseeko(h->in, offset, whence) == 0 ? 0 : -1;
         };
         base.tell = [](mspack_file* f) -> off_t {
@@ -172,7 +174,7 @@ std::string memberName(const mscabd_file& file)
 
 std::optional<uint64_t> statvfsFreeSpace(int folder)
 {
-    struct statvfs st{};
+    struct statvfs st {};
     if (fstatvfs(folder, &st) != 0) return std::nullopt;
     return uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
 }
@@ -211,7 +213,7 @@ void applyStoredDetails(int fd, const mscabd_file& file)
         const timespec times[2] = {{when, 0}, {when, 0}};
         ::futimens(fd, times);
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return;
     mode_t mode = st.st_mode & 07777;
     if (file.attribs & MSCAB_ATTRIB_EXEC) mode |= S_IXUSR | S_IXGRP | S_IXOTH;
@@ -232,7 +234,7 @@ bool sizesFit(const mscabd_cabinet& cab, int destination, const FreeSpace& freeS
     return !free || total <= *free;
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<std::vector<CabinetMember>> listCabinet(const fs::path& cabinet)
 {
@@ -323,4 +325,4 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
     return report;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -11,10 +11,10 @@
 namespace kx {
 
 struct CabinetMember {
-    std::string name;  // as stored, turned into UTF-8
+    std::string name;   // as stored, turned into UTF-8
     uint32_t size = 0;
-    int attributes = 0;  // the cabinet's attribute bits
-    int compression = 0;  // compression type of the member's folder (0 none, 1 MSZIP, 3 LZX)
+    int attributes = 0;    // the cabinet's attribute bits
+    int compression = 0;   // compression type of the member's folder (0 none, 1 MSZIP, 3 LZX)
 };
 
 struct ExtractReport {
@@ -43,4 +43,4 @@ ExtractReport extractCabinet(const std::filesystem::path& cabinet, const std::fi
 // The same into a folder the caller has opened (O_DIRECTORY); the descriptor stays the caller's.
 ExtractReport extractCabinetAt(const std::filesystem::path& cabinet, int destination, const FreeSpace& freeSpace = {});
 
-}  // namespace kx
+}   // namespace kx

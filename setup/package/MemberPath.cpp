@@ -5,8 +5,7 @@ namespace kx {
 std::optional<std::vector<std::string>> memberComponents(const std::string& name)
 {
     auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if (name.empty() || isSeparator(name.front()) || isSeparator(name.back()))
-        return std::nullopt;
+    if (name.empty() || isSeparator(name.front()) || isSeparator(name.back())) return std::nullopt;
     if (name.size() >= 2 && name[1] == ':') return std::nullopt;
     std::vector<std::string> parts;
     std::string part;
@@ -23,7 +22,7 @@ std::optional<std::vector<std::string>> memberComponents(const std::string& name
     return parts;
 }
 
-}  // namespace kx
+}   // namespace kx
 
 namespace kx {
 
@@ -50,4 +49,4 @@ std::string visibleName(const std::string& name)
     return out;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -17,4 +17,4 @@ std::optional<std::vector<std::string>> memberComponents(const std::string& name
 // name can move the cursor, recolour or retitle the terminal.
 std::string visibleName(const std::string& name);
 
-}  // namespace kx
+}   // namespace kx

@@ -70,8 +70,7 @@ bool PackageReader::open(const fs::path& tempRoot)
     if (!createFolder(tempRoot)) return false;
     const fs::path cabinet = folder_ / kWorkingCabinetName;
     PayloadStatus status = PayloadStatus::Extracted;
-    const bool ok = readLayout() &&
-                    copyOut(layout_.stub + kDecimalField, layout_.working, cabinet, {}, status) &&
+    const bool ok = readLayout() && copyOut(layout_.stub + kDecimalField, layout_.working, cabinet, {}, status) &&
                     extractCabinet(cabinet, folder_).ok;
     if (!ok) cleanUp();
     return ok;
@@ -152,4 +151,4 @@ void PackageReader::cleanUp()
     folder_.clear();
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -27,8 +27,8 @@ public:
     using Progress = std::function<bool(uint64_t copied)>;
 
     struct Layout {
-        uint64_t stub = 0;     // P: offset of the length field, the stub's size
-        uint64_t working = 0;  // N1: size of the working cabinet
+        uint64_t stub = 0;      // P: offset of the length field, the stub's size
+        uint64_t working = 0;   // N1: size of the working cabinet
     };
 
     explicit PackageReader(std::filesystem::path setupFile);
@@ -81,4 +81,4 @@ private:
     Layout layout_;
 };
 
-}  // namespace kx
+}   // namespace kx

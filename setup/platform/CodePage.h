@@ -14,4 +14,4 @@ QByteArray encode(const QString& text, CodePage page);
 // The ANSI code page that Windows uses for a language identifier.
 CodePage codePageForLanguage(int languageId);
 
-}
+}   // namespace kx

@@ -8,10 +8,7 @@
 namespace kx {
 namespace {
 
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString unquoted(const QString& value)
 {
@@ -27,7 +24,7 @@ QString oneLine(QString value)
     return value;
 }
 
-}  // namespace
+}   // namespace
 
 ProfileFile ProfileFile::load(const QString& path, CodePage page)
 {
@@ -107,15 +104,9 @@ const ProfileFile::Line* ProfileFile::findKey(const QString& section, const QStr
     return nullptr;
 }
 
-bool ProfileFile::hasSection(const QString& section) const
-{
-    return findSection(section) != nullptr;
-}
+bool ProfileFile::hasSection(const QString& section) const { return findSection(section) != nullptr; }
 
-bool ProfileFile::hasKey(const QString& section, const QString& key) const
-{
-    return findKey(section, key) != nullptr;
-}
+bool ProfileFile::hasKey(const QString& section, const QString& key) const { return findKey(section, key) != nullptr; }
 
 QStringList ProfileFile::sectionNames() const
 {
@@ -202,9 +193,7 @@ bool parseInteger(const QString& text, int& value)
     qint64 result = 0;
     for (QChar c : digits) {
         const char16_t u = c.toLower().unicode();
-        const int d = u >= u'0' && u <= u'9'            ? u - u'0'
-                    : base == 16 && u >= u'a' && u <= u'f' ? u - u'a' + 10
-                                                          : -1;
+        const int d = u >= u'0' && u <= u'9' ? u - u'0' : base == 16 && u >= u'a' && u <= u'f' ? u - u'a' + 10 : -1;
         if (d < 0) return false;
         result = result * base + d;
         if (result > cap) return false;
@@ -213,4 +202,4 @@ bool parseInteger(const QString& text, int& value)
     return true;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -42,13 +42,13 @@ public:
 private:
     struct Line {
         QString text;
-        QString key;    // empty unless the line is a key line
+        QString key;   // empty unless the line is a key line
         QString value;
         bool isKey = false;
     };
     struct Section {
         QString name;
-        bool headed = false;  // false only for the lines before the first section line
+        bool headed = false;   // false only for the lines before the first section line
         std::vector<Line> lines;
     };
 
@@ -63,4 +63,4 @@ private:
 // The integer reading the script relies on: the whole text must be the number.
 bool parseInteger(const QString& text, int& value);
 
-}  // namespace kx
+}   // namespace kx

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,9 @@ namespace kx {
 namespace {
 
 constexpr std::array<const char*, 4> kRootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                                    "HKEY_USERS"};
+                                                   "HKEY_USERS"};
 
-QString normalPath(const QString& path)
-{
-    return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
-}
+QString normalPath(const QString& path) { return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\'); }
 
 // Tab separates the fields of a line and LF ends it; "%" starts the escape itself.
 QString escaped(const QString& text)
@@ -95,7 +92,7 @@ class Hive {
 public:
     struct Entry {
         QString name;
-        std::optional<RegistryValue> value;  // nothing: `raw` is kept as it stands
+        std::optional<RegistryValue> value;   // nothing: `raw` is kept as it stands
         QString raw;
     };
     struct Key {
@@ -134,7 +131,8 @@ public:
         for (const auto& [id, key] : keys_) {
             text += QStringLiteral("K\t") + escaped(key.path) + u'\n';
             for (const Entry& e : key.entries)
-                text += (e.value ? QStringLiteral("V\t") + escaped(e.name) + u'\t' + encodeValue(*e.value) : e.raw) + u'\n';
+                text +=
+                    (e.value ? QStringLiteral("V\t") + escaped(e.name) + u'\t' + encodeValue(*e.value) : e.raw) + u'\n';
         }
         QDir().mkpath(QFileInfo(file).absolutePath());
         QSaveFile out(file);
@@ -164,7 +162,8 @@ public:
         const QString prefix = id.isEmpty() ? QString() : id + u'\\';
         std::vector<QString> ids;
         for (const auto& [k, key] : keys_)
-            if (!k.isEmpty() && k.startsWith(prefix) && k != id && (!directOnly || !k.mid(prefix.size()).contains(u'\\')))
+            if (!k.isEmpty() && k.startsWith(prefix) && k != id &&
+                (!directOnly || !k.mid(prefix.size()).contains(u'\\')))
                 ids.push_back(k);
         return ids;
     }
@@ -197,12 +196,9 @@ auto findValue(Hive::Key& key, const QString& name)
     });
 }
 
-}  // namespace
+}   // namespace
 
-QString rootName(RegistryRoot root)
-{
-    return QString::fromLatin1(kRootNames[static_cast<size_t>(root)]);
-}
+QString rootName(RegistryRoot root) { return QString::fromLatin1(kRootNames[static_cast<size_t>(root)]); }
 
 std::optional<RegistryRoot> rootFromName(const QString& name)
 {
@@ -335,4 +331,4 @@ std::optional<QByteArray> parseBinaryData(const QString& text)
     return bytes;
 }
 
-}  // namespace kx
+}   // namespace kx

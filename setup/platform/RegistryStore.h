@@ -25,7 +25,7 @@ struct RegistryValue {
     QString text;
     quint32 number = 0;
     QByteArray bytes;
-    quint64 wide = 0;  // QWORD data
+    quint64 wide = 0;   // QWORD data
 
     static RegistryValue string(const QString& text) { return {Type::String, text, 0, {}, 0}; }
     static RegistryValue dword(quint32 n) { return {Type::Dword, {}, n, {}, 0}; }
@@ -55,7 +55,8 @@ public:
     // Creates the key when it is missing. An empty name is the key's default value.
     bool writeValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
     // Several values of one key in one save: the store is written (and synced) once.
-    bool writeValues(RegistryRoot root, const QString& path, const std::vector<std::pair<QString, RegistryValue>>& values);
+    bool writeValues(RegistryRoot root, const QString& path,
+                     const std::vector<std::pair<QString, RegistryValue>>& values);
     bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
 
 private:
@@ -69,4 +70,4 @@ std::optional<quint32> parseDwordData(const QString& text);
 // separator character (the last one may be missing). Malformed or too long data: nothing.
 std::optional<QByteArray> parseBinaryData(const QString& text);
 
-}  // namespace kx
+}   // namespace kx

@@ -23,7 +23,7 @@ QString templatesFolder(const QString& home, const QString& configHome)
     return home + QStringLiteral("/Templates");
 }
 
-}  // namespace
+}   // namespace
 
 SystemFolders SystemFolders::current()
 {
@@ -84,4 +84,4 @@ std::optional<QString> SystemFolders::path(SystemFolder folder) const
     return p;
 }
 
-}  // namespace kx
+}   // namespace kx

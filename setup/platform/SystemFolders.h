@@ -9,9 +9,32 @@
 namespace kx {
 
 enum class SystemFolder {
-    ProgramFiles, CommonFiles, Windows, System, Temp, Fonts, MyDocuments, SendTo, Favorites, CommonFavorites,
-    Templates, AppData, LocalSettings, Desktop, StartMenu, ProgramsMenu, StartUp, CommonDesktop, CommonStartMenu,
-    CommonProgramsMenu, CommonStartUp, QuickLaunch, LocalAppData, CommonAppData, CommonMyDocuments, CommonTemplates
+    ProgramFiles,
+    CommonFiles,
+    Windows,
+    System,
+    Temp,
+    Fonts,
+    MyDocuments,
+    SendTo,
+    Favorites,
+    CommonFavorites,
+    Templates,
+    AppData,
+    LocalSettings,
+    Desktop,
+    StartMenu,
+    ProgramsMenu,
+    StartUp,
+    CommonDesktop,
+    CommonStartMenu,
+    CommonProgramsMenu,
+    CommonStartUp,
+    QuickLaunch,
+    LocalAppData,
+    CommonAppData,
+    CommonMyDocuments,
+    CommonTemplates
 };
 
 class SystemFolders {
@@ -24,8 +47,8 @@ public:
         QString desktop;
         QString documents;
         QString templates;
-        QString dataHome;    // XDG data home, ~/.local/share
-        QString configHome;  // XDG config home, ~/.config
+        QString dataHome;     // XDG data home, ~/.local/share
+        QString configHome;   // XDG config home, ~/.config
     };
 
     explicit SystemFolders(Environment env) : env_(std::move(env)) {}
@@ -39,4 +62,4 @@ private:
     Environment env_;
 };
 
-}  // namespace kx
+}   // namespace kx

@@ -24,4 +24,4 @@ QString systemLocaleName()
     return QStringLiteral("C");
 }
 
-}  // namespace kx
+}   // namespace kx

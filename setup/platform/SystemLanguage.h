@@ -12,4 +12,4 @@ int windowsLanguageId(const QString& locale);
 QString systemLocaleName();
 inline int systemLanguageId() { return windowsLanguageId(systemLocaleName()); }
 
-}  // namespace kx
+}   // namespace kx

@@ -16,7 +16,7 @@ QString richTextFile(const fs::path& folder, QChar letter, const QString& langua
     return QFile::exists(own) ? own : base + QStringLiteral("(Default).rtf");
 }
 
-}  // namespace
+}   // namespace
 
 LanguageFile LanguageFile::load(const QString& path)
 {
@@ -67,14 +67,8 @@ int LanguageList::initialChoice(const SetupSettings& settings, int systemLanguag
     return chosen;
 }
 
-QString licenceFile(const fs::path& folder, const QString& language)
-{
-    return richTextFile(folder, u'L', language);
-}
+QString licenceFile(const fs::path& folder, const QString& language) { return richTextFile(folder, u'L', language); }
 
-QString readmeFile(const fs::path& folder, const QString& language)
-{
-    return richTextFile(folder, u'R', language);
-}
+QString readmeFile(const fs::path& folder, const QString& language) { return richTextFile(folder, u'R', language); }
 
-}  // namespace kx
+}   // namespace kx

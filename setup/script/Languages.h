@@ -52,4 +52,4 @@ private:
 QString licenceFile(const std::filesystem::path& folder, const QString& language);
 QString readmeFile(const std::filesystem::path& folder, const QString& language);
 
-}  // namespace kx
+}   // namespace kx

@@ -8,13 +8,15 @@ namespace kx {
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(Placeholder::Count)> kNames = {
-    "<ProgramFiles>", "<CommonFiles>", "<WindowsDir>", "<SystemDir>", "<TempDir>", "<FontsDir>", "<MyDocuments>",
-    "<SystemDrive>", "<CurrentDir>", "<InstallDir>", "<SentTo>", "<Favorites>", "<CommonFavorites>", "<Templates>",
-    "<AppData>", "<LocalSettings>", "<UserProfile>", "<Desktop>", "<StartMenu>", "<ProgramsMenu>", "<StartUp>",
-    "<CommonDesktop>", "<CommonStartMenu>", "<CommonProgramsMenu>", "<CommonStartUp>", "<ProgramGroup>",
-    "<QuickLaunch>", "<AppName>", "<AppVersion>", "<CompanyName>", "<WebSite>", "<SupportLink>", "<UserName>",
-    "<UserCompany>", "<Date>", "<LocalAppData>", "<CommonAppData>", "<CommonMyDocuments>", "<CommonTemplates>",
-    "<AllUserProfile>", "<CustomUserInfo>"};
+    "<ProgramFiles>",  "<CommonFiles>",   "<WindowsDir>",        "<SystemDir>",          "<TempDir>",
+    "<FontsDir>",      "<MyDocuments>",   "<SystemDrive>",       "<CurrentDir>",         "<InstallDir>",
+    "<SentTo>",        "<Favorites>",     "<CommonFavorites>",   "<Templates>",          "<AppData>",
+    "<LocalSettings>", "<UserProfile>",   "<Desktop>",           "<StartMenu>",          "<ProgramsMenu>",
+    "<StartUp>",       "<CommonDesktop>", "<CommonStartMenu>",   "<CommonProgramsMenu>", "<CommonStartUp>",
+    "<ProgramGroup>",  "<QuickLaunch>",   "<AppName>",           "<AppVersion>",         "<CompanyName>",
+    "<WebSite>",       "<SupportLink>",   "<UserName>",          "<UserCompany>",        "<Date>",
+    "<LocalAppData>",  "<CommonAppData>", "<CommonMyDocuments>", "<CommonTemplates>",    "<AllUserProfile>",
+    "<CustomUserInfo>"};
 
 QString withoutTrailingSeparator(QString value)
 {
@@ -30,12 +32,9 @@ std::optional<QString> parentOf(const std::optional<QString>& folder)
     return folder->left(cut);
 }
 
-}  // namespace
+}   // namespace
 
-QString placeholderName(Placeholder p)
-{
-    return QLatin1String(kNames[static_cast<size_t>(p)]);
-}
+QString placeholderName(Placeholder p) { return QLatin1String(kNames[static_cast<size_t>(p)]); }
 
 QString expandPlaceholders(QString text, const PlaceholderValues& values)
 {
@@ -52,8 +51,7 @@ SetupPlaceholders::SetupPlaceholders(SystemFolders folders, SetupSettings settin
                                      std::function<QDate()> today)
     : folders_(std::move(folders)), settings_(std::move(settings)), setupFolder_(std::move(setupFolder)),
       today_(std::move(today))
-{
-}
+{}
 
 QString SetupPlaceholders::expand(const QString& text, const WizardEntries& entries) const
 {
@@ -90,7 +88,8 @@ std::optional<QString> SetupPlaceholders::value(Placeholder p, const WizardEntri
     case Placeholder::CommonProgramsMenu: return folder(SystemFolder::CommonProgramsMenu);
     case Placeholder::CommonStartUp: return folder(SystemFolder::CommonStartUp);
     case Placeholder::ProgramGroup: {
-        const auto menu = folder(settings_.allUsersMenu ? SystemFolder::CommonProgramsMenu : SystemFolder::ProgramsMenu);
+        const auto menu =
+            folder(settings_.allUsersMenu ? SystemFolder::CommonProgramsMenu : SystemFolder::ProgramsMenu);
         if (!menu) return std::nullopt;
         return *menu + u'/' + entries.programGroup;
     }
@@ -114,4 +113,4 @@ std::optional<QString> SetupPlaceholders::value(Placeholder p, const WizardEntri
     return std::nullopt;
 }
 
-}  // namespace kx
+}   // namespace kx

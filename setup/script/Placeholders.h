@@ -13,11 +13,47 @@
 namespace kx {
 
 enum class Placeholder {
-    ProgramFiles, CommonFiles, WindowsDir, SystemDir, TempDir, FontsDir, MyDocuments, SystemDrive, CurrentDir,
-    InstallDir, SentTo, Favorites, CommonFavorites, Templates, AppData, LocalSettings, UserProfile, Desktop,
-    StartMenu, ProgramsMenu, StartUp, CommonDesktop, CommonStartMenu, CommonProgramsMenu, CommonStartUp,
-    ProgramGroup, QuickLaunch, AppName, AppVersion, CompanyName, WebSite, SupportLink, UserName, UserCompany,
-    Date, LocalAppData, CommonAppData, CommonMyDocuments, CommonTemplates, AllUserProfile, CustomUserInfo,
+    ProgramFiles,
+    CommonFiles,
+    WindowsDir,
+    SystemDir,
+    TempDir,
+    FontsDir,
+    MyDocuments,
+    SystemDrive,
+    CurrentDir,
+    InstallDir,
+    SentTo,
+    Favorites,
+    CommonFavorites,
+    Templates,
+    AppData,
+    LocalSettings,
+    UserProfile,
+    Desktop,
+    StartMenu,
+    ProgramsMenu,
+    StartUp,
+    CommonDesktop,
+    CommonStartMenu,
+    CommonProgramsMenu,
+    CommonStartUp,
+    ProgramGroup,
+    QuickLaunch,
+    AppName,
+    AppVersion,
+    CompanyName,
+    WebSite,
+    SupportLink,
+    UserName,
+    UserCompany,
+    Date,
+    LocalAppData,
+    CommonAppData,
+    CommonMyDocuments,
+    CommonTemplates,
+    AllUserProfile,
+    CustomUserInfo,
     Count
 };
 
@@ -55,4 +91,4 @@ private:
     std::function<QDate()> today_;
 };
 
-}  // namespace kx
+}   // namespace kx

@@ -81,4 +81,4 @@ private:
     SetupSettings settings_;
 };
 
-}  // namespace kx
+}   // namespace kx

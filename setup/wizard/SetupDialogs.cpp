@@ -56,4 +56,4 @@ std::optional<QString> ScriptedSetupDialogs::chooseFolder(QWidget*, const QStrin
     return folder;
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -33,9 +33,9 @@ public:
     std::optional<QString> chooseFolder(QWidget* owner, const QString& title, const QString& start) override;
 
     std::vector<SetupMessage> shown;
-    std::deque<bool> answers;                    // unanswered questions take their default button
-    std::deque<std::optional<QString>> folders;  // unanswered: cancelled
+    std::deque<bool> answers;                     // unanswered questions take their default button
+    std::deque<std::optional<QString>> folders;   // unanswered: cancelled
     QStringList folderTitles;
 };
 
-}  // namespace kx
+}   // namespace kx

@@ -26,10 +26,7 @@ namespace {
 
 constexpr int kWidth = 500, kHeight = 362, kButtonTop = 327;
 
-QString shown(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 template <class W>
 W* make(QWidget* parent, const char* name, QRect geometry)
@@ -113,7 +110,7 @@ QString mountOf(const QString& path)
     return storage.isValid() ? storage.rootPath() : path.left(2);
 }
 
-}  // namespace
+}   // namespace
 
 TForm1::TForm1(SetupSession& session, SetupDialogs& dialogs, QWidget* parent)
     : QWidget(parent), s_(session), dialogs_(dialogs)
@@ -161,9 +158,10 @@ void TForm1::build()
     RadioGroup1 = make<QGroupBox>(Panel1, "RadioGroup1", {176, 200, 312, 76});
     restartNow_ = make<QRadioButton>(RadioGroup1, "RadioGroup1_0", {12, 22, 290, 22});
     restartLater_ = make<QRadioButton>(RadioGroup1, "RadioGroup1_1", {12, 46, 290, 22});
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(CheckLaunchFile), static_cast<QAbstractButton*>(CheckViewReadme),
-                               static_cast<QAbstractButton*>(CheckCustomRun), static_cast<QAbstractButton*>(restartNow_),
-                               static_cast<QAbstractButton*>(restartLater_)})
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(CheckLaunchFile), static_cast<QAbstractButton*>(CheckViewReadme),
+          static_cast<QAbstractButton*>(CheckCustomRun), static_cast<QAbstractButton*>(restartNow_),
+          static_cast<QAbstractButton*>(restartLater_)})
         connect(b, &QAbstractButton::clicked, this, [this] { BtnNext->setFocus(); });
 
     Panel2 = panel(this, "Panel2", {0, 0, kWidth, 314}, false);
@@ -272,10 +270,7 @@ void TForm1::build()
     applyLanguage();
 }
 
-QString TForm1::lang(const char* section, int key) const
-{
-    return shown(s_.raw(section, key));
-}
+QString TForm1::lang(const char* section, int key) const { return shown(s_.raw(section, key)); }
 
 QString TForm1::langExpanded(const char* section, int key)
 {
@@ -309,10 +304,7 @@ void TForm1::syncEntries()
     c.quickLaunchChecked = CheckBox4->isChecked();
 }
 
-void TForm1::begin()
-{
-    showPage(LanguagePage, true);
-}
+void TForm1::begin() { showPage(LanguagePage, true); }
 
 void TForm1::showPage(int n, bool forward)
 {
@@ -395,8 +387,10 @@ void TForm1::showPage(int n, bool forward)
         Label6->setVisible(Button4->isEnabled());
         GroupBox1->setTitle(langExpanded("DestinationFolder", 4));
         Button4->setText(lang("Buttons", 7));
-        LSpaceRequired->setText(shown(s_.expand(s_.raw("DestinationFolder", 5).replace(
-            QStringLiteral("%s"), sizeText(static_cast<uint64_t>(std::max(0, s_.settings().filesSize)))))));
+        LSpaceRequired->setText(
+            shown(s_.expand(s_.raw("DestinationFolder", 5)
+                                .replace(QStringLiteral("%s"),
+                                         sizeText(static_cast<uint64_t>(std::max(0, s_.settings().filesSize)))))));
         refreshFreeSpace();
         break;
     case ProgramGroupPage:
@@ -487,8 +481,9 @@ void TForm1::fillUserInfo()
     LCustomInfo->setText(shown(s_.expand(st.infoCustomName)) + u':' + (st.infoCustomReq ? star : QString()));
     EUser->setText(s_.registeredOwner());
     ECompany->setText(s_.registeredOrganisation());
-    const std::tuple<QLabel*, QLineEdit*, bool> pairs[] = {
-        {LUser, EUser, st.infoUserName}, {LCompany, ECompany, st.infoCompany}, {LCustomInfo, ECustomInfo, st.infoCustom}};
+    const std::tuple<QLabel*, QLineEdit*, bool> pairs[] = {{LUser, EUser, st.infoUserName},
+                                                           {LCompany, ECompany, st.infoCompany},
+                                                           {LCustomInfo, ECustomInfo, st.infoCustom}};
     for (const auto& [l, e, on] : pairs) {
         l->setVisible(on);
         e->setVisible(on);
@@ -506,9 +501,8 @@ void TForm1::next()
     syncEntries();
     switch (page_) {
     case UserInfoPage: {
-        const std::tuple<QLineEdit*, bool> fields[] = {{EUser, st.infoUserNameReq},
-                                                        {ECompany, st.infoCompanyReq},
-                                                        {ECustomInfo, st.infoCustomReq}};
+        const std::tuple<QLineEdit*, bool> fields[] = {
+            {EUser, st.infoUserNameReq}, {ECompany, st.infoCompanyReq}, {ECustomInfo, st.infoCustomReq}};
         for (const auto& [field, required] : fields)
             if (!field->isHidden() && required && field->text().isEmpty()) {
                 field->setFocus();
@@ -523,7 +517,8 @@ void TForm1::next()
             return;
         }
         if (s_.freeSpace(Edit1->text()) < static_cast<uint64_t>(std::max(0, st.filesSize))) {
-            warn(shown(s_.expand(s_.raw("DestinationFolder", 7).replace(QStringLiteral("%s"), mountOf(Edit1->text())))));
+            warn(
+                shown(s_.expand(s_.raw("DestinationFolder", 7).replace(QStringLiteral("%s"), mountOf(Edit1->text())))));
             Button4->setFocus();
             return;
         }
@@ -547,8 +542,8 @@ void TForm1::refreshFreeSpace()
         LSpaceFree->clear();
         return;
     }
-    LSpaceFree->setText(
-        shown(s_.expand(s_.raw("DestinationFolder", 6).replace(QStringLiteral("%s"), sizeText(s_.freeSpace(Edit1->text()))))));
+    LSpaceFree->setText(shown(s_.expand(
+        s_.raw("DestinationFolder", 6).replace(QStringLiteral("%s"), sizeText(s_.freeSpace(Edit1->text()))))));
 }
 
 void TForm1::browse()
@@ -662,14 +657,8 @@ void TForm1::progress(int p)
     QCoreApplication::processEvents();
 }
 
-bool TForm1::ask(const SetupMessage& m)
-{
-    return dialogs_.show(this, m);
-}
+bool TForm1::ask(const SetupMessage& m) { return dialogs_.show(this, m); }
 
-void TForm1::tell(const SetupMessage& m)
-{
-    dialogs_.show(this, m);
-}
+void TForm1::tell(const SetupMessage& m) { dialogs_.show(this, m); }
 
-}  // namespace kx
+}   // namespace kx

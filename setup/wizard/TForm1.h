@@ -90,4 +90,4 @@ private:
     QProgressBar* ProgressBar1;
 };
 
-}  // namespace kx
+}   // namespace kx

@@ -63,14 +63,15 @@ bool buildPackage(const QString& root, QString& setup)
                               files, summary, error))
             return false;
         for (size_t i = 0; i < summary.payloads.size(); ++i)
-            script.replace(QByteArray::number(qulonglong(i)) + "=<InstallDir>/" + summary.payloads[i].name.c_str() + "?0?",
-                           QByteArray::number(qulonglong(i)) + "=<InstallDir>/" + summary.payloads[i].name.c_str() + "?" +
-                               QByteArray::number(qulonglong(summary.payloads[i].size)) + "?");
+            script.replace(QByteArray::number(qulonglong(i)) + "=<InstallDir>/" + summary.payloads[i].name.c_str() +
+                               "?0?",
+                           QByteArray::number(qulonglong(i)) + "=<InstallDir>/" + summary.payloads[i].name.c_str() +
+                               "?" + QByteArray::number(qulonglong(summary.payloads[i].size)) + "?");
     }
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -90,9 +91,14 @@ int main(int argc, char** argv)
     int written = 0;
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Russian")}) {
         const QString home = root.path() + QStringLiteral("/home-") + language;
-        kx::SystemFolders::Environment env{home, false, root.path(), home + QStringLiteral("/Desktop"),
-                                           home + QStringLiteral("/Documents"), home + QStringLiteral("/Templates"),
-                                           home + QStringLiteral("/.local/share"), home + QStringLiteral("/.config")};
+        kx::SystemFolders::Environment env{home,
+                                           false,
+                                           root.path(),
+                                           home + QStringLiteral("/Desktop"),
+                                           home + QStringLiteral("/Documents"),
+                                           home + QStringLiteral("/Templates"),
+                                           home + QStringLiteral("/.local/share"),
+                                           home + QStringLiteral("/.config")};
         GalleryServices services;
         kx::RegistryStore registry(root.path() + QStringLiteral("/registry-") + language);
         kx::ScriptedSetupDialogs dialogs;
@@ -110,7 +116,8 @@ int main(int argc, char** argv)
         emit list->activated(index);
         form.show();
         const auto save = [&](int page) {
-            const QString file = out + QStringLiteral("/TForm1-%1-page%2.png").arg(language).arg(page, 2, 10, QChar(u'0'));
+            const QString file =
+                out + QStringLiteral("/TForm1-%1-page%2.png").arg(language).arg(page, 2, 10, QChar(u'0'));
             if (form.grab().save(file)) ++written;
         };
         bool installingSaved = false;

@@ -42,7 +42,7 @@ bool displayAvailable()
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -40,9 +40,9 @@ struct LicenceLine {
 
 const LicenceLine kLicenceLines[] = {
     {"Label3", "This program may be used free of charge by any person for personal, educational or "
-    "office use, and copied unchanged to others."},
+               "office use, and copied unchanged to others."},
     {"Label4", "It may not be sold, changed or taken apart, and comes without any warranty: use it "
-    "at your own risk."},
+               "at your own risk."},
     {"Label12", "Talvane Zuvazeza 2009 is the property of the Talvane Zuvazeza team."},
     {"Label13", "All names, pictures and texts in this program belong to their owners."},
     {"Label14", "Contact: mail@talvanezuvazeza.example or help@talvanezuvazeza.example"},
@@ -50,7 +50,7 @@ const LicenceLine kLicenceLines[] = {
 
 constexpr int kRowTop = 600, kRowStep = 1200, kRightX = 7560;
 
-} // namespace
+}   // namespace
 
 About::About()
 {
@@ -69,13 +69,14 @@ About::About()
     setFillColor(heading, vbColor(0x00808000));
     int y = 1080;
     for (const LicenceLine& line : kLicenceLines) {
-        QLabel* l = addLabel(frame, QString::fromLatin1(line.name), QString::fromUtf8(line.text), QRect(120, y, 6720, 1020));
+        QLabel* l =
+            addLabel(frame, QString::fromLatin1(line.name), QString::fromUtf8(line.text), QRect(120, y, 6720, 1020));
         l->setWordWrap(true);
         l->setFont(makeFont({"MS Serif", 10, true}));
         y += 1080;
     }
-    ClickLabel* visit = addClickLabel(frame, QStringLiteral("Label5"), QStringLiteral("Visit our site!"),
-                                      QRect(120, 6480, 6720, 600));
+    ClickLabel* visit =
+        addClickLabel(frame, QStringLiteral("Label5"), QStringLiteral("Visit our site!"), QRect(120, 6480, 6720, 600));
     visit->setFont(makeFont({"MS Serif", 24, true, true, true}));
     visit->setAlignment(Qt::AlignCenter);
     setFillColor(visit, vbColor(0x00FFC0C0));
@@ -110,14 +111,16 @@ About::About()
         b->setIcon(style()->standardIcon(icon));
         return b;
     };
-    QLabel* flag = addLabel(this, QStringLiteral("Image1"), QString(), QRect(kRightX + 6120, kRowTop + 3 * kRowStep + 420, 600, 600));
+    QLabel* flag = addLabel(this, QStringLiteral("Image1"), QString(),
+                            QRect(kRightX + 6120, kRowTop + 3 * kRowStep + 420, 600, 600));
     flag->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(twips(600)));
     connect(pictureButton("Command1", 4, QStyle::SP_BrowserReload), &QPushButton::clicked, this,
             [this] { webSiteLink(this, QString::fromLatin1(kMainSite)); });
     connect(pictureButton("Command2", 5, QStyle::SP_DirOpenIcon), &QPushButton::clicked, this,
             [this] { openInBrowser(this, findChild<QLineEdit*>(QStringLiteral("Text6"))->text()); });
 
-    ClickLabel* back = addClickLabel(this, QStringLiteral("Label11"), QStringLiteral("<< Back"), QRect(240, 7560, 2400, 480));
+    ClickLabel* back =
+        addClickLabel(this, QStringLiteral("Label11"), QStringLiteral("<< Back"), QRect(240, 7560, 2400, 480));
     back->setFont(makeFont({"MS Serif", 14.25, true, true}));
     setTextColor(back, palette().color(QPalette::Highlight));
     connect(back, &ClickLabel::clicked, this, [this] {
@@ -133,4 +136,4 @@ void About::load() { findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(pro
 
 TZ_REGISTER_FORM("About", About, "Login", false)
 
-} // namespace tz
+}   // namespace tz

@@ -11,4 +11,4 @@ public:
     void load() override;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -21,7 +21,7 @@ QFont fittingFont(FontSpec spec, const QString& text, int width)
     }
     return font;
 }
-} // namespace
+}   // namespace
 
 ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
 {
@@ -42,14 +42,14 @@ ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
         const nav::ChoiceButton& b = spec.buttons[i];
         QPushButton* button = addButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
                                         QRect(0, kHeadingHeight + i * buttonHeight, spec.width, buttonHeight));
-        button->setFont(fittingFont({"Franklin Gothic Medium", spec.buttonPoints, true}, button->text(), button->width() - 8));
+        button->setFont(
+            fittingFont({"Franklin Gothic Medium", spec.buttonPoints, true}, button->text(), button->width() - 8));
         button->setCursor(Qt::PointingHandCursor);
         button->setEnabled(nav::available(b.action, QString::fromLatin1(b.target)));
         connect(button, &QPushButton::clicked, this, [this, &b] { press(b); });
         if (i == 0) setDefaultButton(button);
         if (b.action == nav::Action::MainPage) setCancelButton(button);
-        if (!button->isEnabled())
-            button->setToolTip(QStringLiteral("Not available in this version yet."));
+        if (!button->isEnabled()) button->setToolTip(QStringLiteral("Not available in this version yet."));
     }
 }
 
@@ -63,17 +63,20 @@ void ChoiceForm::press(const nav::ChoiceButton& b)
             if (auto* w = target->findChild<QWidget*>(QString::fromLatin1(b.hideOnTarget))) w->setVisible(false);
         }
     }
-    if (b.after == nav::After::Closes) Forms::unload(self);
-    else if (b.after == nav::After::Hides) Forms::hide(self);
+    if (b.after == nav::After::Closes)
+        Forms::unload(self);
+    else if (b.after == nav::After::Hides)
+        Forms::hide(self);
 }
 
 namespace {
 const bool registered = [] {
     for (const nav::ChoiceWindow& w : nav::choiceWindows())
-        Forms::add(QString::fromLatin1(w.name), [&w] { return static_cast<Form*>(new ChoiceForm(w)); },
-                   NavRow{w.name == QLatin1String("FormWeb") ? QString() : QStringLiteral("Login"), false});
+        Forms::add(
+            QString::fromLatin1(w.name), [&w] { return static_cast<Form*>(new ChoiceForm(w)); },
+            NavRow{w.name == QLatin1String("FormWeb") ? QString() : QStringLiteral("Login"), false});
     return true;
 }();
-} // namespace
+}   // namespace
 
-} // namespace tz
+}   // namespace tz

@@ -17,4 +17,4 @@ private:
     const nav::ChoiceWindow& spec_;
 };
 
-} // namespace tz
+}   // namespace tz

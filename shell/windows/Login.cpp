@@ -9,8 +9,8 @@
 
 #include "common/Clock.h"
 #include "common/Controls.h"
-#include "common/DrawnIcons.h"
 #include "common/DateText.h"
+#include "common/DrawnIcons.h"
 #include "common/Session.h"
 #include "common/Shapes.h"
 #include "common/System.h"
@@ -91,9 +91,7 @@ constexpr int kPictureSide = 480;
 void styleLabel(QLabel* label, Look look)
 {
     switch (look) {
-    case Look::Banner:
-        label->setFont(makeFont({"Arial", 27.75, true, true}));
-        break;
+    case Look::Banner: label->setFont(makeFont({"Arial", 27.75, true, true})); break;
     case Look::Group:
         label->setFont(makeFont({"Palatino Linotype", 18, true, true}));
         setTextColor(label, vbColor(0x00800000));
@@ -102,14 +100,12 @@ void styleLabel(QLabel* label, Look look)
         label->setFont(makeFont({"Arial", 14.25, true, true}));
         setTextColor(label, vbColor(0x00008000));
         break;
-    case Look::Plain:
-        label->setFont(makeFont({"Arial", 14.25, true}));
-        break;
+    case Look::Plain: label->setFont(makeFont({"Arial", 14.25, true})); break;
     }
     label->adjustSize();
 }
 
-} // namespace
+}   // namespace
 
 // The second banner line runs between the banner's two pictures; a stand-in font
 // wider than the design's would otherwise put its end under the right one.
@@ -163,13 +159,13 @@ void Login::buildBanner()
     userName_->setMaxLength(25);
     // Only typing is limited to 25 characters; a longer log-in name is shown whole and
     // may only shrink.
-    connect(userName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) {
-                userName_->setMaxLength(std::max<int>(25, std::min<int>(text.size(), userName_->maxLength())));
-                session().userName = text;
-            });
+    connect(userName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        userName_->setMaxLength(std::max<int>(25, std::min<int>(text.size(), userName_->maxLength())));
+        session().userName = text;
+    });
     addLabel(this, QStringLiteral("Label4"), QString(), QRect(9000, 2280, 5000, 360));
-    addLabel(this, QStringLiteral("Label25"), QStringLiteral("This program is running for :"), QRect(9000, 2760, 2880, 360));
+    addLabel(this, QStringLiteral("Label25"), QStringLiteral("This program is running for :"),
+             QRect(9000, 2760, 2880, 360));
     runningTime_ = addLabel(this, QStringLiteral("time_label"), QStringLiteral("0"), QRect(11940, 2760, 240, 360));
     fitRunningTime();
     QLabel* notice = addLabel(this, QStringLiteral("Label14"),
@@ -196,7 +192,8 @@ void Login::buildEntries()
     }
     placeBannerLine();
     keepCaptionsApart();
-    QPushButton* exit = addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(5400, 9360, 4215, 1095));
+    QPushButton* exit =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(5400, 9360, 4215, 1095));
     exit->setFont(makeFont({"Book Antiqua", 14.25, true}));
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
@@ -209,8 +206,10 @@ void Login::buildEntries()
             QWidget* control = findChild<QWidget*>(name);
             control->setEnabled(available);
             const auto press = [this, &entry] { nav::perform(this, entry.action, QString::fromLatin1(entry.target)); };
-            if (auto* label = qobject_cast<ClickLabel*>(control)) connect(label, &ClickLabel::clicked, this, press);
-            else if (auto* button = qobject_cast<QPushButton*>(control)) connect(button, &QPushButton::clicked, this, press);
+            if (auto* label = qobject_cast<ClickLabel*>(control))
+                connect(label, &ClickLabel::clicked, this, press);
+            else if (auto* button = qobject_cast<QPushButton*>(control))
+                connect(button, &QPushButton::clicked, this, press);
         }
         // One tab stop per entry: its caption, or its picture when it has none.
         auto* stop = findChild<ClickLabel*>(entry.controls.first());
@@ -272,8 +271,8 @@ void Login::keepCaptionsApart()
                 continue;
             // A tall caption's empty descent may reach into the row below: on the same line
             // means sharing at least half the smaller height.
-            const int shared = std::min(label->geometry().bottom(), other->geometry().bottom()) -
-                               std::max(label->y(), other->y());
+            const int shared =
+                std::min(label->geometry().bottom(), other->geometry().bottom()) - std::max(label->y(), other->y());
             const bool sameLine = 2 * shared > std::min(label->height(), other->height());
             if (sameLine) limit = std::min(limit, other->x());
         }
@@ -282,7 +281,8 @@ void Login::keepCaptionsApart()
         label->adjustSize();
         // Nor may a tall caption reach down into a control below it.
         for (const QWidget* other : all) {
-            const bool below = other->y() > label->y() && other != label && other->geometry().intersects(label->geometry());
+            const bool below =
+                other->y() > label->y() && other != label && other->geometry().intersects(label->geometry());
             if (!below || qobject_cast<const ShapeControl*>(other) || qobject_cast<const LineControl*>(other)) continue;
             label->resize(label->width(), other->y() - label->y() - 1);
             shrinkToFit(label);
@@ -290,9 +290,10 @@ void Login::keepCaptionsApart()
     }
     QWidget* heading = findChild<QWidget*>(QStringLiteral("Label26"));
     const QWidget* panel = findChild<QWidget*>(QStringLiteral("Shape1"));
-    if (heading->geometry().bottom() + gap > panel->y()) heading->move(heading->x(), panel->y() - heading->height() - gap);
+    if (heading->geometry().bottom() + gap > panel->y())
+        heading->move(heading->x(), panel->y() - heading->height() - gap);
 }
 
 TZ_REGISTER_FORM("Login", Login, "", false)
 
-} // namespace tz
+}   // namespace tz

@@ -30,4 +30,4 @@ private:
     QLineEdit* userName_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

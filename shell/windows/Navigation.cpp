@@ -43,26 +43,41 @@ void quizCheck()
     Forms::show(QStringLiteral("Quiz"));
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<ChoiceWindow>& choiceWindows()
 {
     static const std::vector<ChoiceWindow> windows = {
-        {"Calc", "Calculator Choice", 7125, 7800, "Click on the desired button", 18,
+        {"Calc",
+         "Calculator Choice",
+         7125,
+         7800,
+         "Click on the desired button",
+         18,
          {{"Command4", "Simple Calculator - 1", Action::Open, "frmCalc", After::Closes},
           {"Command6", "Simple Calculator - 2", Action::Open, "Calculator", After::Closes},
           {"Command1", "Standard SCIENTIFIC Calculator", Action::Open, "MathCalc", After::Hides},
           {"Command2", "Advanced SCIENTIFIC Calculator", Action::Open, "scientific1", After::Hides},
           {"Command5", "Loan Calculator", Action::Open, "LoanCalc", After::Closes},
           {"Command3", kBackToMain, Action::MainPage, "", After::Hides}}},
-        {"Conv", "Coverter Choice", 7215, 6000, "Click on the desired button", 18,
+        {"Conv",
+         "Coverter Choice",
+         7215,
+         6000,
+         "Click on the desired button",
+         18,
          {{"Command6", "Temperature Converter", Action::Open, "frmTemp", After::Closes},
           {"Command1", "Decimal - Binary - Octal - Hexadecimal", Action::Open, "Numbers", After::Closes},
           {"Command5", "Bytes Converter", Action::Open, "Form7", After::Hides},
           {"Command4", "Hours-Minutes-Seconds Converter", Action::Open, "Form6", After::Closes},
           {"Command2", "Decimal to Roman ; Roman to Decimal", Action::Open, "frmRoman", After::Closes},
           {"Command3", "<< Back", Action::MainPage, "", After::Closes}}},
-        {"Game", "Game Choice", 7125, 6375, "Click on the desired button", 18,
+        {"Game",
+         "Game Choice",
+         7125,
+         6375,
+         "Click on the desired button",
+         18,
          {{"Command1", "3D Maze", Action::Open, "frm3DMaze", After::Closes},
           {"Command2", "Rozo Dodi", Action::Open, "FrmDuckHunt", After::Closes},
           {"Command8", "Mind Reader", Action::Open, "frmM", After::Closes},
@@ -70,7 +85,12 @@ const std::vector<ChoiceWindow>& choiceWindows()
           {"Command5", "TIC - TAC - TOE", Action::Open, "tictactoe", After::Closes},
           {"Command4", "Sudoku", Action::Open, "Sudoku", After::Closes},
           {"Command3", kBackToMain, Action::MainPage, "", After::Closes}}},
-        {"sci", "Scientific Materials", 7080, 6855, "Click on the desired button", 14.25,
+        {"sci",
+         "Scientific Materials",
+         7080,
+         6855,
+         "Click on the desired button",
+         14.25,
          {{"Command2", "Conservation of Momentum --- Part I", Action::Open, "Form1", After::Closes},
           {"Command5", "Bio Rhythm", Action::Open, "BioRhythm", After::Closes},
           {"Command4", "Chromaticity", Action::Open, "cie", After::Closes},
@@ -80,12 +100,22 @@ const std::vector<ChoiceWindow>& choiceWindows()
           {"Command9", "Electronic Configuration", Action::Open, "frmChemistry", After::Closes},
           {"Command1", "The Periodic Table of the Elements", Action::Open, "FrmP", After::Closes},
           {"Command3", kBackToMain, Action::MainPage, "", After::Closes}}},
-        {"Mem", "Choose your Operating System", 7110, 3990, "Click on the corresponding button", 18,
+        {"Mem",
+         "Choose your Operating System",
+         7110,
+         3990,
+         "Click on the corresponding button",
+         18,
          {{"Command1", "Windows XP or other Operating Systems", Action::Open, "MemoryStatusXP", After::Closes,
            "Command1", "Command2"},
           {"Command2", "Windows Vista", Action::Open, "MemoryStatusXP", After::Closes, "Command2", "Command1"},
           {"Command3", kBackToMain, Action::MainPage, "", After::Closes}}},
-        {"FormWeb", "Website Choice", 7155, 2445, "Click on the desired button", 14.25,
+        {"FormWeb",
+         "Website Choice",
+         7155,
+         2445,
+         "Click on the desired button",
+         14.25,
          {{"Command2", kMainSite, Action::WebLink, kMainSite, After::Stays},
           {"Command1", kSecondSite, Action::WebLink, kSecondSite, After::Stays},
           {"Command3", kBackToMain, Action::None, "", After::Closes}}},
@@ -142,8 +172,8 @@ void perform(QWidget* owner, Action action, const QString& target)
     case Action::WebLink: webSiteLink(owner, target); break;
     case Action::QuizCheck: quizCheck(); break;
     case Action::Welcome:
-        msgBox(QStringLiteral("Voted as the Most Useful Website of the Networking Year : 2008-2009"),
-               Buttons::OK, Icon::Information, QStringLiteral("Information"));
+        msgBox(QStringLiteral("Voted as the Most Useful Website of the Networking Year : 2008-2009"), Buttons::OK,
+               Icon::Information, QStringLiteral("Information"));
         Forms::show(target);
         break;
     case Action::Weather: webSiteLink(owner, target); break;
@@ -154,5 +184,5 @@ void perform(QWidget* owner, Action action, const QString& target)
     }
 }
 
-} // namespace nav
-} // namespace tz
+}   // namespace nav
+}   // namespace tz

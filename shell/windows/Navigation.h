@@ -14,15 +14,15 @@ namespace tz {
 namespace nav {
 
 enum class Action {
-    None,          // nothing beyond what the choice window does with itself
-    Open,          // open the target window
-    MainPage,      // bring the main page forward
-    WebLink,       // ask, then open the target address
-    QuizCheck,     // the quiz's refusal file, then the quiz
-    Welcome,       // the award message, then the web-site choice
-    Weather,       // ask, then open the clock page
-    NextUpdate,    // the update message
-    Exit,          // confirmation, session summary, end
+    None,         // nothing beyond what the choice window does with itself
+    Open,         // open the target window
+    MainPage,     // bring the main page forward
+    WebLink,      // ask, then open the target address
+    QuizCheck,    // the quiz's refusal file, then the quiz
+    Welcome,      // the award message, then the web-site choice
+    Weather,      // ask, then open the clock page
+    NextUpdate,   // the update message
+    Exit,         // confirmation, session summary, end
 };
 
 // What a choice window does with itself after its button's action.
@@ -62,5 +62,5 @@ bool available(Action action, const QString& target);
 // Carries out an action for a control of `owner`.
 void perform(QWidget* owner, Action action, const QString& target);
 
-} // namespace nav
-} // namespace tz
+}   // namespace nav
+}   // namespace tz

@@ -11,4 +11,4 @@ const std::vector<std::vector<QPointF>>& plateBoundaries();
 // Draws the boundaries over an equirectangular world picture.
 void drawPlateBoundaries(QImage& map);
 
-} // namespace tz
+}   // namespace tz

@@ -64,12 +64,10 @@ const std::vector<ProgramMapNode>& programMapNodes()
 const std::vector<const char*>& programMapShownNodes()
 {
     static const std::vector<const char*> shown = {
-        "child1_root1", "child2_root1", "child3_root1", "child4_root1",
-        "child1_root3", "child2_root3", "child3_root3",
-        "child1_root4", "child2_root4", "child3_root4", "child4_root4", "child5_root4", "child6_root4",
-        "child1_root6", "child2_root6", "child3_root6", "child4_root6", "child5_root6",
-        "child1_root2", "child2_root2", "child3_root2", "child4_root2", "child5_root2", "child6_root2",
-        "child7_root2", "child8_root2",
+        "child1_root1", "child2_root1", "child3_root1", "child4_root1", "child1_root3", "child2_root3", "child3_root3",
+        "child1_root4", "child2_root4", "child3_root4", "child4_root4", "child5_root4", "child6_root4", "child1_root6",
+        "child2_root6", "child3_root6", "child4_root6", "child5_root6", "child1_root2", "child2_root2", "child3_root2",
+        "child4_root2", "child5_root2", "child6_root2", "child7_root2", "child8_root2",
     };
     return shown;
 }
@@ -120,4 +118,4 @@ void ProgramMap::load()
 
 TZ_REGISTER_FORM("Form9", ProgramMap, "Login", false)
 
-} // namespace tz
+}   // namespace tz

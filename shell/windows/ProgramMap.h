@@ -22,4 +22,4 @@ public:
     void load() override;
 };
 
-} // namespace tz
+}   // namespace tz

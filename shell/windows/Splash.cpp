@@ -8,9 +8,9 @@
 #include "common/Controls.h"
 #include "common/DrawnIcons.h"
 
-#include <QPainter>
 #include "common/Units.h"
 #include "shell/MainPageRules.h"
+#include <QPainter>
 
 namespace tz {
 namespace {
@@ -47,7 +47,7 @@ void paintLogo(QPainter& p, const QRectF& area)
     p.drawText(band, Qt::AlignCenter, QStringLiteral("2009"));
 }
 
-} // namespace
+}   // namespace
 
 Splash::Splash()
 {
@@ -69,19 +69,19 @@ Splash::Splash()
     // One line that fits, rather than two cut at top and bottom.
     name->setWordWrap(false);
     shrinkToFit(name);
-    textLabel(frame, "lblPlatform", "All Operating Systems", QRect(2880, 960, 3960, 480),
-              {"Arial", 15.75, true}, Qt::red, Qt::AlignRight);
-    textLabel(frame, "lblVersion", "Version 1.0 (January Edition)", QRect(2880, 1440, 3960, 360),
-              {"Arial", 12, true}, Qt::red, Qt::AlignRight);
+    textLabel(frame, "lblPlatform", "All Operating Systems", QRect(2880, 960, 3960, 480), {"Arial", 15.75, true},
+              Qt::red, Qt::AlignRight);
+    textLabel(frame, "lblVersion", "Version 1.0 (January Edition)", QRect(2880, 1440, 3960, 360), {"Arial", 12, true},
+              Qt::red, Qt::AlignRight);
     const QColor grey(192, 192, 192);
-    textLabel(frame, "lblCompany", "Talvane Zuvazeza Software", QRect(2880, 1920, 3960, 300),
-              {"Arial", 9, true}, grey, Qt::AlignRight);
-    textLabel(frame, "lblCompanyProduct", "A Talvane Zuvazeza product", QRect(2880, 2220, 3960, 300),
-              {"Arial", 9}, grey, Qt::AlignRight);
-    textLabel(frame, "lblCopyright", "Copyright 2009", QRect(2880, 2520, 3960, 300),
-              {"Arial", 9}, grey, Qt::AlignRight);
-    textLabel(frame, "lblLicenseTo", "All rights reserved", QRect(2880, 2820, 3960, 300),
-              {"Arial", 9}, grey, Qt::AlignRight);
+    textLabel(frame, "lblCompany", "Talvane Zuvazeza Software", QRect(2880, 1920, 3960, 300), {"Arial", 9, true}, grey,
+              Qt::AlignRight);
+    textLabel(frame, "lblCompanyProduct", "A Talvane Zuvazeza product", QRect(2880, 2220, 3960, 300), {"Arial", 9},
+              grey, Qt::AlignRight);
+    textLabel(frame, "lblCopyright", "Copyright 2009", QRect(2880, 2520, 3960, 300), {"Arial", 9}, grey,
+              Qt::AlignRight);
+    textLabel(frame, "lblLicenseTo", "All rights reserved", QRect(2880, 2820, 3960, 300), {"Arial", 9}, grey,
+              Qt::AlignRight);
     status_ = textLabel(frame, "lblWarning", "Initializing Components...", QRect(120, 3240, 6765, 420),
                         {"Arial", 12, true}, QColor(255, 128, 0), Qt::AlignHCenter);
 
@@ -117,4 +117,4 @@ void Splash::activated()
 
 TZ_REGISTER_FORM("frmSplash", Splash, "", false)
 
-} // namespace tz
+}   // namespace tz

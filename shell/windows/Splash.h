@@ -19,4 +19,4 @@ private:
     bool started_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -31,10 +31,11 @@ WorldMap::WorldMap(const QString& caption, int width, int height, bool plates)
         picture->setAlignment(Qt::AlignCenter);
     } else {
         if (plates) drawPlateBoundaries(map);
-        picture->setPixmap(QPixmap::fromImage(map.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        picture->setPixmap(
+            QPixmap::fromImage(map.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
-    QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"),
-                                  QRect(120, height - 480, 1215, 375));
+    QPushButton* back =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(120, height - 480, 1215, 375));
     back->setFont(makeFont({"MS Sans Serif", 8.25, true}));
     connect(back, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(back);
@@ -47,4 +48,4 @@ TectonicPlatesMap::TectonicPlatesMap() : WorldMap(QStringLiteral("World's Major 
 TZ_REGISTER_FORM("Form12", PhysicalMap, "Login", false)
 TZ_REGISTER_FORM("Form13", TectonicPlatesMap, "Login", false)
 
-} // namespace tz
+}   // namespace tz

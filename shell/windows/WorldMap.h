@@ -27,4 +27,4 @@ public:
 // The physical world picture, or a null image when it is not installed.
 QImage worldPicture();
 
-} // namespace tz
+}   // namespace tz

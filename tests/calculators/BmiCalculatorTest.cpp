@@ -40,21 +40,18 @@ TEST(BmiCalculator, ConvertersUseTheSixDigitFactors)
         const char* second;
         QString text;
     } cases[] = {
-        {heightInMetres, "5", "10", "1.774"},
-        {heightInMetres, "", "", "0"},
-        {heightInMetres, "6", "", "1.8288"},
-        {heightInMetres, "", "1", "0.025"},
+        {heightInMetres, "5", "10", "1.774"},         {heightInMetres, "", "", "0"},
+        {heightInMetres, "6", "", "1.8288"},          {heightInMetres, "", "1", "0.025"},
         {heightInMetres, "6ft", "abc", "1.8288"},   // each box read for its leading number
-        {weightInKilograms, "150", "8", "68.265592"},
-        {weightInKilograms, "1", "", "0.453592"},
-        {weightInKilograms, "", "16", "0.453584"},
-        {weightInKilograms, "", "", "0"},
+        {weightInKilograms, "150", "8", "68.265592"}, {weightInKilograms, "1", "", "0.453592"},
+        {weightInKilograms, "", "16", "0.453584"},    {weightInKilograms, "", "", "0"},
     };
     for (const auto& c : cases) {
         const Result r = c.convert(c.first, c.second);
         EXPECT_EQ(r.text, c.text) << c.first << " " << c.second;
         EXPECT_TRUE(r.error.isEmpty());
     }
-    EXPECT_EQ(heightInMetres(QString(400, u'9'), "").error, "The result is too large to calculate, please check the numbers");
+    EXPECT_EQ(heightInMetres(QString(400, u'9'), "").error,
+              "The result is too large to calculate, please check the numbers");
     EXPECT_EQ(weightInKilograms("", "1e309").error, "The result is too large to calculate, please check the numbers");
 }

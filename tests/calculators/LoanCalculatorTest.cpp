@@ -16,7 +16,7 @@ const QString kRate = "Invalid interest rate, please re-enter";
 const QString kNoMonths = "Please specify a duration of more than 0 months";
 const QString kTooLarge = "The payment is too large to calculate, please check the amount, rate and duration";
 
-} // namespace
+}   // namespace
 
 TEST(LoanCalculator, PaymentsAndMessagesInFieldOrder)
 {
@@ -36,8 +36,8 @@ TEST(LoanCalculator, PaymentsAndMessagesInFieldOrder)
         {"1", "0", "2", false, ".50", {}},
         {" 1000 ", " 12 ", " 12 ", false, "88.85", {}},   // blanks around a number are allowed
         {"100000", "6.5", "360", false, "632.07", {}},
-        {"1000", "12", "0.5", false, "2014.99", {}},      // a part of a month still counts
-        {"abc", "", "12", false, {}, kAmount},            // only the first failing field
+        {"1000", "12", "0.5", false, "2014.99", {}},   // a part of a month still counts
+        {"abc", "", "12", false, {}, kAmount},         // only the first failing field
         {"", "12", "12", false, {}, kAmount},
         {"1000", "", "", false, {}, kDuration},
         {"1000", "x", "12", false, {}, kRate},
@@ -48,8 +48,8 @@ TEST(LoanCalculator, PaymentsAndMessagesInFieldOrder)
         {"1000", "0", "0", false, {}, kNoMonths},
         {"1000", "12", "-12", false, {}, kNoMonths},
         {"1e308", "0", "1e-10", false, {}, kTooLarge},
-        {"1000", "-2400", "12", true, {}, kTooLarge},     // (1 + r) below 0 has no real power
-        {"1000", "12", "1e300", false, "10.00", {}},      // the interest alone
+        {"1000", "-2400", "12", true, {}, kTooLarge},   // (1 + r) below 0 has no real power
+        {"1000", "12", "1e300", false, "10.00", {}},    // the interest alone
     };
     for (const auto& c : cases) {
         const Payment p = showPayment(c.amount, c.months, c.rate, c.early);

@@ -32,35 +32,49 @@ void expectDisplays(const Case* begin, const Case* end)
         EXPECT_EQ(calc.display(), QLatin1String(c->display)) << c->keys;
     }
 }
-} // namespace
+}   // namespace
 
 TEST(SimpleCalcEngine, EntryAndImmediateExecution)
 {
     const Case cases[] = {
         {"", "0."},
-        {"1", "1."}, {"1 2", "12."}, {"1 2 3", "123."},
-        {"1 2 3 . 4", "123.4"}, {"1 2 3 . 4 + 1 =", "124.4"},
+        {"1", "1."},
+        {"1 2", "12."},
+        {"1 2 3", "123."},
+        {"1 2 3 . 4", "123.4"},
+        {"1 2 3 . 4 + 1 =", "124.4"},
         {"0 0 7", "7."},
-        {"5 + 3 * 2 =", "16."},                 // left to right
-        {"5 + * 2 =", "10."},                    // a repeated operator only replaces the pending one
+        {"5 + 3 * 2 =", "16."},   // left to right
+        {"5 + * 2 =", "10."},     // a repeated operator only replaces the pending one
         {"2 + 3 = =", "5."},
         {"9 - 1 2 =", "-3."},
         {"1 0 / 4 =", "2.5"},
-        {"2 + 3 = . 5", ".5"},                   // after a result the point starts 0.5
+        {"2 + 3 = . 5", ".5"},   // after a result the point starts 0.5
         {"2 + 3 = . 5 + 1 =", "1.5"},
         {". . 5", ".5"},
         {"1 . 5 . 2", "1.52"},
-        {"4 + 6 = 7", "7."},                     // a digit after a result starts a new number
+        {"4 + 6 = 7", "7."},   // a digit after a result starts a new number
         {"+ =", "0."},
         {"5 CE 3 + 1 =", "4."},
-        {"5 + 2 C 3 =", "3."},                   // C forgets the pending sum
-        {"1 2 3 Backspace", "12."}, {"1 Backspace", "0."}, {"Backspace", "0."}, {"1 . 2 5 Backspace", "1.2"},
+        {"5 + 2 C 3 =", "3."},   // C forgets the pending sum
+        {"1 2 3 Backspace", "12."},
+        {"1 Backspace", "0."},
+        {"Backspace", "0."},
+        {"1 . 2 5 Backspace", "1.2"},
         {"1 . Backspace", "0."},
-        {"5 +/-", "-5."}, {"5 +/- +/-", "5."}, {"5 +/- 3", "-53."},
-        {"2 sqrt", "1.4142135624"}, {"4 sqrt", "2.0"}, {"0 sqrt", "0.0"}, {"4 +/- sqrt", "-4."},
-        {". 5 1/x", "2.0"}, {"3 1/x", "0.3333333333"}, {"4 +/- 1/x", "-0.25"},
-        {"5 0 %", "0.5"}, {"5 0 % 3", "3."},
-        {"2 sqrt 7", "17.4142135624"},           // sqrt keeps the flags: a digit goes before the point
+        {"5 +/-", "-5."},
+        {"5 +/- +/-", "5."},
+        {"5 +/- 3", "-53."},
+        {"2 sqrt", "1.4142135624"},
+        {"4 sqrt", "2.0"},
+        {"0 sqrt", "0.0"},
+        {"4 +/- sqrt", "-4."},
+        {". 5 1/x", "2.0"},
+        {"3 1/x", "0.3333333333"},
+        {"4 +/- 1/x", "-0.25"},
+        {"5 0 %", "0.5"},
+        {"5 0 % 3", "3."},
+        {"2 sqrt 7", "17.4142135624"},   // sqrt keeps the flags: a digit goes before the point
     };
     expectDisplays(std::begin(cases), std::end(cases));
 }
@@ -102,13 +116,9 @@ TEST(SimpleCalcEngine, DivisionByZeroShowsTheErrorAndKeepsTheOperator)
 TEST(SimpleCalcEngine, AfterAnErrorTextDigitsAndThePointStartANewNumber)
 {
     const Case cases[] = {
-        {"8 / 0 = 5", "5."},
-        {"8 / 0 = 5 =", "1.6"},          // the pending division goes on with the new number
-        {"8 / 0 = . 5", ".5"},
-        {"8 / 0 = Backspace", "0."},
-        {"8 / 0 = Backspace 4", "4."},
-        {"0 1/x 3", "3."},
-        {"8 / 0 = C 2 + 2 =", "4."},
+        {"8 / 0 = 5", "5."},   {"8 / 0 = 5 =", "1.6"},   // the pending division goes on with the new number
+        {"8 / 0 = . 5", ".5"}, {"8 / 0 = Backspace", "0."}, {"8 / 0 = Backspace 4", "4."},
+        {"0 1/x 3", "3."},     {"8 / 0 = C 2 + 2 =", "4."},
     };
     expectDisplays(std::begin(cases), std::end(cases));
 }
@@ -124,7 +134,7 @@ TEST(SimpleCalcEngine, ResultsBeyondTheDoubleRangeShowAnErrorNotInfinity)
     run(calc, "C");
     calc.paste("-1e308");
     run(calc, "- 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 =");
-    EXPECT_EQ(calc.display(), "-1E+308.");       // the difference is below the precision
+    EXPECT_EQ(calc.display(), "-1E+308.");   // the difference is below the precision
     calc.paste("1e-308");
     run(calc, "1/x");
     EXPECT_EQ(calc.display(), "1E+308.");
@@ -148,10 +158,10 @@ TEST(SimpleCalcEngine, FixedPointResultsNeverHideTheValue)
     SimpleCalcEngine calc(memory);
     calc.paste("1e20");
     run(calc, "1/x");
-    EXPECT_EQ(calc.display(), "1E-20.");         // not 0.0
+    EXPECT_EQ(calc.display(), "1E-20.");   // not 0.0
     calc.paste("1e300");
     run(calc, "sqrt");
-    EXPECT_EQ(calc.display(), "1E+150.");        // not 26 digits of a 151-digit number
+    EXPECT_EQ(calc.display(), "1E+150.");   // not 26 digits of a 151-digit number
     calc.paste("1e20");
     run(calc, "sqrt");
     EXPECT_EQ(calc.display(), "10000000000.0");
@@ -229,9 +239,14 @@ TEST(SimpleCalcEngine, PasteTakesNumbersAndRefusesEverythingElse)
         QString clipboard;
         const char* display;
     } cases[] = {
-        {"42", "42."}, {"123.", "123."}, {" -0.5 ", "-0.5"}, {"1e5", "100000."},
+        {"42", "42."},
+        {"123.", "123."},
+        {" -0.5 ", "-0.5"},
+        {"1e5", "100000."},
         {"12345678901234567890123456789", "1.23456789012346E+28"},
-        {"abc", "Error: Invalid Input."}, {"", "Error: Invalid Input."}, {"12abc", "Error: Invalid Input."},
+        {"abc", "Error: Invalid Input."},
+        {"", "Error: Invalid Input."},
+        {"12abc", "Error: Invalid Input."},
         {"Error: Positive Infinity.", "Error: Invalid Input."},
         {QString(10000, '1'), "Error: Invalid Input."},
         {"0." + QString(10000, '0') + "1", "0."},

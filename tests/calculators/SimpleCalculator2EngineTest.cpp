@@ -28,7 +28,7 @@ QString lastInput(const SimpleCalculator2Engine& calc)
 {
     return SimpleCalculator2Engine::lastInputName(calc.lastInput());
 }
-} // namespace
+}   // namespace
 
 TEST(SimpleCalculator2Engine, KeySequences)
 {
@@ -37,19 +37,27 @@ TEST(SimpleCalculator2Engine, KeySequences)
         const char* display;
     } cases[] = {
         {"", "0."},
-        {"1 2 3", "123."}, {"1 . 5", "1.5"}, {". 5", "0.5"}, {"1 . 2 . 3", "1.23"},
-        {"2 + 3 =", "5"}, {"2 + 3 = =", "5"}, {"5 + 3 X 2 =", "16"}, {"9 / 4 =", "2.25"},
-        {"- 5 X 2 =", "-10"},          // negative first number
-        {"3 X - 2 =", "-6"},           // negative second number
+        {"1 2 3", "123."},
+        {"1 . 5", "1.5"},
+        {". 5", "0.5"},
+        {"1 . 2 . 3", "1.23"},
+        {"2 + 3 =", "5"},
+        {"2 + 3 = =", "5"},
+        {"5 + 3 X 2 =", "16"},
+        {"9 / 4 =", "2.25"},
+        {"- 5 X 2 =", "-10"},   // negative first number
+        {"3 X - 2 =", "-6"},    // negative second number
         {"3 - 2 =", "1"},
         {"- . 5 + 1 =", "0.5"},
-        {"5 0 X 1 0 % =", "5"},        // ten percent of fifty
-        {"5 0 + 1 0 % =", "5"},        // percent replaces the pending operation
+        {"5 0 X 1 0 % =", "5"},   // ten percent of fifty
+        {"5 0 + 1 0 % =", "5"},   // percent replaces the pending operation
         {"5 0 %", "0.5"},
         {"2 + 3 = 4", "4."},
         {"2 + 3 = - 1 =", "4"},
-        {"7 + 3 C", "0."}, {"7 + 3 C 2 + 2 =", "4"},
-        {"7 + 3 CE", "0."}, {"7 + 3 CE 4 =", "11"},
+        {"7 + 3 C", "0."},
+        {"7 + 3 C 2 + 2 =", "4"},
+        {"7 + 3 CE", "0."},
+        {"7 + 3 CE 4 =", "11"},
         {"1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 X 1 0 =", "1E+16"},
     };
     for (const auto& c : cases) {
@@ -67,10 +75,18 @@ TEST(SimpleCalculator2Engine, LastInputStates)
         char flag;
         int count;
     } cases[] = {
-        {"", "NONE", ' ', 0},      {"5", "NUMS", ' ', 0},     {"5 +", "OPS", '+', 1},
-        {"5 + 3", "NUMS", '+', 1}, {"5 + 3 =", "OPS", '=', 1}, {"-", "NEG", ' ', 0},
-        {"5 X -", "NEG", 'X', 1},  {"5 CE", "CE", ' ', 0},     {"5 0 X 1 0 %", "Ops", '%', 2},
-        {"5 + 3 C", "NONE", ' ', 0}, {".", "NUMS", ' ', 0},   {"- - X", "NEG", ' ', 0},
+        {"", "NONE", ' ', 0},
+        {"5", "NUMS", ' ', 0},
+        {"5 +", "OPS", '+', 1},
+        {"5 + 3", "NUMS", '+', 1},
+        {"5 + 3 =", "OPS", '=', 1},
+        {"-", "NEG", ' ', 0},
+        {"5 X -", "NEG", 'X', 1},
+        {"5 CE", "CE", ' ', 0},
+        {"5 0 X 1 0 %", "Ops", '%', 2},
+        {"5 + 3 C", "NONE", ' ', 0},
+        {".", "NUMS", ' ', 0},
+        {"- - X", "NEG", ' ', 0},
         {"5 0 X 1 0 % %", "Ops", '%', 2},   // never beyond the counts the operators handle
     };
     for (const auto& c : cases) {
@@ -117,7 +133,7 @@ TEST(SimpleCalculator2Engine, AClearedEntryCountsAsZeroForThePendingOperation)
     EXPECT_EQ(calc.display(), "5");
     run(calc, "C 5 X CE =");
     EXPECT_EQ(calc.display(), "0");
-    run(calc, "C CE - 5 =");       // at the start, "-" still begins a negative number
+    run(calc, "C CE - 5 =");   // at the start, "-" still begins a negative number
     EXPECT_EQ(calc.display(), "-5.");
 }
 

@@ -16,7 +16,7 @@ struct DataDir {
     DataDir() { qputenv("TZ_DATA_DIR", dir.path().toLocal8Bit()); }
     ~DataDir() { qunsetenv("TZ_DATA_DIR"); }
 };
-} // namespace
+}   // namespace
 
 TEST(DataFiles, FixedPathsKeepOnlyTheirNameInsideTheDataFolder)
 {
@@ -34,7 +34,8 @@ TEST(DataFiles, FixedPathsKeepOnlyTheirNameInsideTheDataFolder)
         {"", "unnamed"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tz::dataPath(QString::fromLatin1(c.fixed)), QDir(data.dir.path()).filePath(QString::fromLatin1(c.name)))
+        EXPECT_EQ(tz::dataPath(QString::fromLatin1(c.fixed)),
+                  QDir(data.dir.path()).filePath(QString::fromLatin1(c.name)))
             << c.fixed;
 }
 

@@ -12,10 +12,20 @@ TEST(FormatDate, PatternTokens)
         const char* pattern;
         const char* text;
     } cases[] = {
-        {"dd-mm-yyyy", "01-02-2009"}, {"dd mmmm yyyy", "01 February 2009"}, {"hh:nn:ss", "22:05:09"},
-        {"HH:nn:ss", "22:05:09"}, {"DD-MM-YYYY", "01-02-2009"}, {"d/m/yy", "1/2/09"},
-        {"dddd, mmm d", "Sunday, Feb 1"}, {"ddd", "Sun"}, {"hh:mm", "22:05"}, {"h:mm:ss", "22:05:09"},
-        {"mm/dd hh", "02/01 22"}, {"h n s", "22 5 9"}, {"[y] yyy", "[y] 09y"}, {"", ""},
+        {"dd-mm-yyyy", "01-02-2009"},
+        {"dd mmmm yyyy", "01 February 2009"},
+        {"hh:nn:ss", "22:05:09"},
+        {"HH:nn:ss", "22:05:09"},
+        {"DD-MM-YYYY", "01-02-2009"},
+        {"d/m/yy", "1/2/09"},
+        {"dddd, mmm d", "Sunday, Feb 1"},
+        {"ddd", "Sun"},
+        {"hh:mm", "22:05"},
+        {"h:mm:ss", "22:05:09"},
+        {"mm/dd hh", "02/01 22"},
+        {"h n s", "22 5 9"},
+        {"[y] yyy", "[y] 09y"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tz::formatDate(when, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text)) << c.pattern;
@@ -26,7 +36,7 @@ TEST(FormatDate, EdgeDates)
     EXPECT_EQ(tz::formatDate(QDate(999, 12, 31), u"dd-mm-yyyy hh:nn"_qs), u"31-12-0999 00:00"_qs);
     EXPECT_EQ(tz::formatDate(QDate(2000, 1, 5), u"yy"_qs), u"00"_qs);
     EXPECT_EQ(tz::formatDate(QDateTime(), u"dd-mm-yyyy"_qs), QString());
-    EXPECT_EQ(tz::formatDate(QDate(2009, 1, 1), QString(10000, u'd')).size(), 2500 * 8);  // "Thursday" each
+    EXPECT_EQ(tz::formatDate(QDate(2009, 1, 1), QString(10000, u'd')).size(), 2500 * 8);   // "Thursday" each
 }
 
 class RegionalText : public ::testing::Test {
@@ -67,4 +77,4 @@ TEST_F(RegionalText, ShortDateHasFourDigitYears)
     }
 }
 
-} // namespace
+}   // namespace

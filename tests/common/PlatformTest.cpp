@@ -12,7 +12,7 @@ public:
     QDateTime at;
     QDateTime now() const override { return at; }
 };
-} // namespace
+}   // namespace
 
 TEST(Clock, SecondsSinceMidnightInSinglePrecision)
 {

@@ -11,7 +11,7 @@ using Kind = Conversion::Kind;
 namespace {
 const QString kInvalid = "Invalid Number";
 const QString kOutOfRange = "Number Out of Range";
-} // namespace
+}   // namespace
 
 TEST(BaseConverter, ConvertsBetweenTheFourBases)
 {
@@ -37,7 +37,10 @@ TEST(BaseConverter, ConvertsBetweenTheFourBases)
         // beyond 15 digits a non-decimal pair still converts exactly: 2^53 - 1
         {"1FFFFFFFFFFFFF", 16, 2, "11111111111111111111111111111111111111111111111111111"},
         {"9007199254740991", 10, 16, "1FFFFFFFFFFFFF"},
-        {"0", 10, 2, "0"}, {"0", 2, 16, "0"}, {"0", 16, 10, "0"}, {"000", 8, 16, "0"},
+        {"0", 10, 2, "0"},
+        {"0", 2, 16, "0"},
+        {"0", 16, 10, "0"},
+        {"000", 8, 16, "0"},
         {"0017", 10, 2, "10001"},
         {" 255 ", 10, 16, "FF"},   // blanks around a pasted number are ignored
         {"abc", 16, 16, "abc"},    // the same base copies the text unchanged
@@ -90,9 +93,8 @@ TEST(BaseConverter, RefusesNumbersAbove2To53RatherThanRoundThem)
         QString text;
         int from;
     } cases[] = {
-        {"9007199254740992", 10}, {"9007199254740993", 10}, {"20000000000000", 16},
-        {QString(54, '1'), 2}, {"1" + QString(400, '0'), 10},
-        {QString(10000, '7'), 8}, {QString(10000, 'f'), 16},
+        {"9007199254740992", 10},      {"9007199254740993", 10}, {"20000000000000", 16},    {QString(54, '1'), 2},
+        {"1" + QString(400, '0'), 10}, {QString(10000, '7'), 8}, {QString(10000, 'f'), 16},
     };
     for (const auto& c : cases)
         for (int to : {2, 8, 10, 16}) {
@@ -108,8 +110,8 @@ TEST(BaseConverter, RefusesNumbersAbove2To53RatherThanRoundThem)
 TEST(BaseConverter, DigitRoutines)
 {
     EXPECT_EQ(BaseToDecimal("FACE", 16), 64206);
-    EXPECT_EQ(BaseToDecimal("9", 8), 9);       // a digit above the base counts its face value
-    EXPECT_EQ(BaseToDecimal("1-1", 2), 5);     // another character keeps its place
+    EXPECT_EQ(BaseToDecimal("9", 8), 9);     // a digit above the base counts its face value
+    EXPECT_EQ(BaseToDecimal("1-1", 2), 5);   // another character keeps its place
     EXPECT_EQ(BaseToDecimal("", 10), 0);
     EXPECT_EQ(BaseToDecimal(QString(5000, '1'), 16), std::numeric_limits<double>::infinity());
     EXPECT_EQ(BaseToDecimal("1" + QString(5000, '0'), 16), std::numeric_limits<double>::infinity());

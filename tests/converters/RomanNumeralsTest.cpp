@@ -10,13 +10,29 @@ TEST(RomanNumerals, DecimalToRoman)
         const char* in;
         const char* out;
     } cases[] = {
-        {"1", "I"}, {"4", "IV"}, {"9", "IX"}, {"14", "XIV"}, {"40", "XL"}, {"49", "XLIX"}, {"90", "XC"},
-        {"400", "CD"}, {"490", "CDXC"}, {"999", "CMXCIX"}, {"1987", "MCMLXXXVII"}, {"1994", "MCMXCIV"},
-        {"3999", "MMMCMXCIX"}, {"0012", "XII"}, {"0", ""}, {"0000", ""}, {"", ""},
+        {"1", "I"},
+        {"4", "IV"},
+        {"9", "IX"},
+        {"14", "XIV"},
+        {"40", "XL"},
+        {"49", "XLIX"},
+        {"90", "XC"},
+        {"400", "CD"},
+        {"490", "CDXC"},
+        {"999", "CMXCIX"},
+        {"1987", "MCMLXXXVII"},
+        {"1994", "MCMXCIV"},
+        {"3999", "MMMCMXCIX"},
+        {"0012", "XII"},
+        {"0", ""},
+        {"0000", ""},
+        {"", ""},
         // pasted text: a non-digit counts 0 in its place
-        {"1a", "X"}, {"a5", "V"},
+        {"1a", "X"},
+        {"a5", "V"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertDecimalToRoman(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertDecimalToRoman(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
 }
 
 TEST(RomanNumerals, RomanToDecimalSumsBySubtraction)
@@ -25,10 +41,11 @@ TEST(RomanNumerals, RomanToDecimalSumsBySubtraction)
         const char* in;
         const char* out;
     } cases[] = {
-        {"MCMLXXXVII", "1987"}, {"MCMXCIV", "1994"}, {"XLIX", "49"}, {"MMMCMXCIX", "3999"}, {"", "0"},
-        {"IXC", "89"}, {"mcm", "0"}, {"M1M", "2000"},
+        {"MCMLXXXVII", "1987"}, {"MCMXCIV", "1994"}, {"XLIX", "49"},  {"MMMCMXCIX", "3999"}, {"", "0"},
+        {"IXC", "89"},          {"mcm", "0"},        {"M1M", "2000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertRomanToDecimal(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertRomanToDecimal(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
 }
 
 TEST(RomanNumerals, EveryConvertedNumberPassesValidationAndConvertsBack)
@@ -50,18 +67,35 @@ TEST(RomanNumerals, ValidationReportsTheFirstBrokenRule)
         const char* in;
         QString message;
     } cases[] = {
-        {"VV", once}, {"DCD", once}, {"LXL", once},
-        {"IIII", run}, {"MMMM", run}, {"XXXXV", run},
-        {"IL", illegal}, {"IC", illegal}, {"VX", illegal}, {"DM", illegal}, {"XM", illegal},
-        {"IXX", "'X' cannot follow 'IX'."}, {"IXV", "'V' cannot follow 'IX'."},
-        {"XCC", "'C' cannot follow 'XC'."}, {"XCL", "'L' cannot follow 'XC'."},
-        {"CMM", "'M' cannot follow 'CM'."}, {"CMD", "'D' cannot follow 'CM'."},
-        {"CDC", "'C' cannot follow 'CD'."}, {"CMC", "'C' cannot follow 'CD'."},
+        {"VV", once},
+        {"DCD", once},
+        {"LXL", once},
+        {"IIII", run},
+        {"MMMM", run},
+        {"XXXXV", run},
+        {"IL", illegal},
+        {"IC", illegal},
+        {"VX", illegal},
+        {"DM", illegal},
+        {"XM", illegal},
+        {"IXX", "'X' cannot follow 'IX'."},
+        {"IXV", "'V' cannot follow 'IX'."},
+        {"XCC", "'C' cannot follow 'XC'."},
+        {"XCL", "'L' cannot follow 'XC'."},
+        {"CMM", "'M' cannot follow 'CM'."},
+        {"CMD", "'D' cannot follow 'CM'."},
+        {"CDC", "'C' cannot follow 'CD'."},
+        {"CMC", "'C' cannot follow 'CD'."},
         {"XLX", "'X' cannot follow 'XL'."},
         {"IVI", "'I' cannot follow 'IV'."},
-        {"IIV", "'IV' cannot follow 'I'."}, {"IIX", "'IX' cannot follow 'I'."},
-        {"VIX", "'IX' cannot follow 'V'."}, {"XXL", "'XL' cannot follow 'X'."}, {"XXC", "'XC' cannot follow 'X'."},
-        {"LXC", "'XC' cannot follow 'L'."}, {"CCD", "'CD' cannot follow 'C'."}, {"CCM", "'CM' cannot follow 'C'."},
+        {"IIV", "'IV' cannot follow 'I'."},
+        {"IIX", "'IX' cannot follow 'I'."},
+        {"VIX", "'IX' cannot follow 'V'."},
+        {"XXL", "'XL' cannot follow 'X'."},
+        {"XXC", "'XC' cannot follow 'X'."},
+        {"LXC", "'XC' cannot follow 'L'."},
+        {"CCD", "'CD' cannot follow 'C'."},
+        {"CCM", "'CM' cannot follow 'C'."},
         {"DCM", "'CM' cannot follow 'D'."},
     };
     for (const auto& c : cases) {
@@ -91,16 +125,21 @@ TEST(RomanNumerals, KeyFilter)
         QChar typed;
         QChar kept;
     } cases[] = {
-        {Direction::DecimalToRoman, '7', '7'},   {Direction::DecimalToRoman, 'a', QChar()},
-        {Direction::DecimalToRoman, 'M', QChar()}, {Direction::DecimalToRoman, '\b', '\b'},
+        {Direction::DecimalToRoman, '7', '7'},
+        {Direction::DecimalToRoman, 'a', QChar()},
+        {Direction::DecimalToRoman, 'M', QChar()},
+        {Direction::DecimalToRoman, '\b', '\b'},
         {Direction::DecimalToRoman, QChar(22), QChar(22)},
-        {Direction::RomanToDecimal, 'm', 'M'},   {Direction::RomanToDecimal, 'x', 'X'},
-        {Direction::RomanToDecimal, 'C', 'C'},   {Direction::RomanToDecimal, 'a', QChar()},
-        {Direction::RomanToDecimal, 'Z', QChar()}, {Direction::RomanToDecimal, '5', QChar()},
-        {Direction::RomanToDecimal, QChar(0xE9), QChar()}, {Direction::RomanToDecimal, '\b', '\b'},
+        {Direction::RomanToDecimal, 'm', 'M'},
+        {Direction::RomanToDecimal, 'x', 'X'},
+        {Direction::RomanToDecimal, 'C', 'C'},
+        {Direction::RomanToDecimal, 'a', QChar()},
+        {Direction::RomanToDecimal, 'Z', QChar()},
+        {Direction::RomanToDecimal, '5', QChar()},
+        {Direction::RomanToDecimal, QChar(0xE9), QChar()},
+        {Direction::RomanToDecimal, '\b', '\b'},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(filterKey(c.direction, c.typed), c.kept) << int(c.typed.unicode());
+    for (const auto& c : cases) EXPECT_EQ(filterKey(c.direction, c.typed), c.kept) << int(c.typed.unicode());
     EXPECT_EQ(maxInputLength(Direction::DecimalToRoman), 4);
     EXPECT_EQ(maxInputLength(Direction::RomanToDecimal), 16);
 }

@@ -16,9 +16,9 @@ TEST(Temperature, ConvertsEachScaleToTheOtherTwo)
         {Scale::Celsius, "100", "100", "212", "373.15"},
         {Scale::Celsius, "-40", "-40", "-40", "233.15"},
         {Scale::Celsius, "37", "37", "98.6", "310.15"},
-        {Scale::Celsius, "0.25", "0.25", "32.4", "273.4"},      // 32.45 rounds half to even
+        {Scale::Celsius, "0.25", "0.25", "32.4", "273.4"},   // 32.45 rounds half to even
         {Scale::Celsius, "1e300", "1E+300", "1.8E+300", "1E+300"},
-        {Scale::Fahrenheit, "100", "37.8", "100", "310.95"},    // Kelvin from the rounded Celsius
+        {Scale::Fahrenheit, "100", "37.8", "100", "310.95"},   // Kelvin from the rounded Celsius
         {Scale::Fahrenheit, "32", "0", "32", "273.15"},
         {Scale::Fahrenheit, "-40", "-40", "-40", "233.15"},
         {Scale::Fahrenheit, "32.05", "0", "32.05", "273.15"},   // -0 shows as 0
@@ -46,12 +46,10 @@ TEST(Temperature, NothingBeyondTheDoubleRange)
         Scale from;
         QString input;
     } cases[] = {
-        {Scale::Celsius, "1e308"},       // Fahrenheit overflows, Kelvin would not
-        {Scale::Celsius, "-1.7e308"},
-        {Scale::Fahrenheit, "1.79e308"},
-        {Scale::Kelvin, "1e309"},        // the input itself
-        {Scale::Kelvin, "-1e308"},
-        {Scale::Celsius, QString(10000, '9')},
+        {Scale::Celsius, "1e308"},   // Fahrenheit overflows, Kelvin would not
+        {Scale::Celsius, "-1.7e308"}, {Scale::Fahrenheit, "1.79e308"},
+        {Scale::Kelvin, "1e309"},   // the input itself
+        {Scale::Kelvin, "-1e308"},    {Scale::Celsius, QString(10000, '9')},
     };
     for (const auto& c : cases) EXPECT_FALSE(convert(c.from, c.input)) << c.input.left(20).toStdString();
 }

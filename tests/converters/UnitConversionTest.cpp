@@ -29,27 +29,41 @@ void expectResults(std::span<const UnitOption> options, std::initializer_list<Ca
     }
 }
 
-} // namespace
+}   // namespace
 
 TEST(UnitConversion, HoursMinutesSeconds)
 {
     expectResults(timeOptions(), {
-        {"Option5", "2", "120"}, {"Option6", "90", "1.5"}, {"Option2", "1.5", "90"},
-        {"Option1", "30", "0.5"}, {"Option4", "7200", "2"}, {"Option3", "2", "7200"},
-        {"Option6", "1", "0.0166666666666667"}, {"Option4", "1", "0.000277777777777778"},
-        {"Option5", "", "0"}, {"Option5", "abc", "0"}, {"Option5", "12.5kg", "750"}, {"Option3", "-1", "-3600"},
-        {"Option3", "1e300", "3.6E+303"},
-    });
+                                     {"Option5", "2", "120"},
+                                     {"Option6", "90", "1.5"},
+                                     {"Option2", "1.5", "90"},
+                                     {"Option1", "30", "0.5"},
+                                     {"Option4", "7200", "2"},
+                                     {"Option3", "2", "7200"},
+                                     {"Option6", "1", "0.0166666666666667"},
+                                     {"Option4", "1", "0.000277777777777778"},
+                                     {"Option5", "", "0"},
+                                     {"Option5", "abc", "0"},
+                                     {"Option5", "12.5kg", "750"},
+                                     {"Option3", "-1", "-3600"},
+                                     {"Option3", "1e300", "3.6E+303"},
+                                 });
 }
 
 TEST(UnitConversion, Bytes)
 {
     expectResults(byteOptions(), {
-        {"Option1", "1", "1073741824"}, {"Option5", "2048", "2"}, {"Option2", "1", "1024"},
-        {"Option4", "1048576", "1"}, {"Option3", "1", "1048576"}, {"Option6", "1073741824", "1"},
-        {"Option5", "1", "0.0009765625"}, {"Option1", "1000000", "1.073741824E+15"},
-        {"Option5", "", "0"}, {"Option6", "1", "9.31322574615479E-10"},
-    });
+                                     {"Option1", "1", "1073741824"},
+                                     {"Option5", "2048", "2"},
+                                     {"Option2", "1", "1024"},
+                                     {"Option4", "1048576", "1"},
+                                     {"Option3", "1", "1048576"},
+                                     {"Option6", "1073741824", "1"},
+                                     {"Option5", "1", "0.0009765625"},
+                                     {"Option1", "1000000", "1.073741824E+15"},
+                                     {"Option5", "", "0"},
+                                     {"Option6", "1", "9.31322574615479E-10"},
+                                 });
 }
 
 TEST(UnitConversion, NothingBeyondTheDoubleRange)

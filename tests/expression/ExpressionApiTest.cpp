@@ -151,8 +151,10 @@ TEST(Expression, ToolkitFailuresAreRaisedWithThePartialListKept)
             EXPECT_STREQ(failure.what(), c.message);
         }
         EXPECT_EQ(e.ErrorCode(), 0);
-        if (c.partialRpn) EXPECT_EQ(e.RPNExpression().toStdString(), c.partialRpn);
-        else EXPECT_EQ(e.RPNExpression().count(u' '), 200);
+        if (c.partialRpn)
+            EXPECT_EQ(e.RPNExpression().toStdString(), c.partialRpn);
+        else
+            EXPECT_EQ(e.RPNExpression().count(u' '), 200);
     }
 }
 
@@ -187,4 +189,4 @@ TEST(Expression, TextResultsAreBounded)
     EXPECT_EQ(e.Value().num, 1);
 }
 
-} // namespace
+}   // namespace

@@ -150,4 +150,4 @@ TEST_P(ExpressionCase, ReportsCodeDescriptionPositionAndValue)
 
 INSTANTIATE_TEST_SUITE_P(Table, ExpressionCase, testing::ValuesIn(kCases));
 
-} // namespace
+}   // namespace

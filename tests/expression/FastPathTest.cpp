@@ -14,7 +14,7 @@ namespace {
 
 struct Compiled {
     PostfixList list;
-    std::vector<std::shared_ptr<CVariable>> variables; // in sorted order: x, y
+    std::vector<std::shared_ptr<CVariable>> variables;   // in sorted order: x, y
 };
 
 Compiled compile(const char* text)
@@ -22,20 +22,33 @@ Compiled compile(const char* text)
     Compiled c;
     for (const char* name : {"x", "y"}) c.variables.push_back(std::make_shared<CVariable>(QString::fromLatin1(name)));
     ErrorState error;
-    parse(QString::fromLatin1(text), c.list, error, [&](const QString& name) {
-        return name.toUpper() == QStringLiteral("X") ? c.variables[0] : c.variables[1];
-    });
+    parse(QString::fromLatin1(text), c.list, error,
+          [&](const QString& name) { return name.toUpper() == QStringLiteral("X") ? c.variables[0] : c.variables[1]; });
     EXPECT_EQ(error.code, 0) << text;
     return c;
 }
 
 const char* const kTyped[] = {
-    "Sin(x^2 + Y^2) / (x^2 + Y^2)", "COS(SIN(X*Y)) + SIN(COS(X/Y))", "3*X*Y - X*X*X - Y*Y*Y",
-    "((Y*Y <=1) + (X*X >1)) * SIN(X-Y)", "COS(4*(SIN(X) + COS(Y)))", "Y * (Y-1) * (Y-1.1) - 10*X*X*(X*X-1)",
-    "ACOS(X*Y)", "POW(POW(X, -LOG(Y)), POW(Y, -LOG(X)))", "ATAN(POW(X, Y))", "SIN(X*Y)", "COS(X*Y)", "TAN(X*Y)",
-    "x > y", "IIF(x > y, x, y) + MIN(x, y) * MAX(x, 2.5)", "-x + ABS(y) - INT(x) * FIX(y) + SGN(x) * SQR(y)",
-    "LN(x) + EXP(y) + ASIN(x) + ATN(y) + SEC(x) - CSC(y) + COT(x)", "SIN_D(x) + COS_D(y) * TAN_D(x) + PI * DEG / RAD",
-    "x / y", "x ^ y", "((x = y) + (x <> y) * (x >= y) - (x < 1)) * x",
+    "Sin(x^2 + Y^2) / (x^2 + Y^2)",
+    "COS(SIN(X*Y)) + SIN(COS(X/Y))",
+    "3*X*Y - X*X*X - Y*Y*Y",
+    "((Y*Y <=1) + (X*X >1)) * SIN(X-Y)",
+    "COS(4*(SIN(X) + COS(Y)))",
+    "Y * (Y-1) * (Y-1.1) - 10*X*X*(X*X-1)",
+    "ACOS(X*Y)",
+    "POW(POW(X, -LOG(Y)), POW(Y, -LOG(X)))",
+    "ATAN(POW(X, Y))",
+    "SIN(X*Y)",
+    "COS(X*Y)",
+    "TAN(X*Y)",
+    "x > y",
+    "IIF(x > y, x, y) + MIN(x, y) * MAX(x, 2.5)",
+    "-x + ABS(y) - INT(x) * FIX(y) + SGN(x) * SQR(y)",
+    "LN(x) + EXP(y) + ASIN(x) + ATN(y) + SEC(x) - CSC(y) + COT(x)",
+    "SIN_D(x) + COS_D(y) * TAN_D(x) + PI * DEG / RAD",
+    "x / y",
+    "x ^ y",
+    "((x = y) + (x <> y) * (x >= y) - (x < 1)) * x",
 };
 
 TEST(FastPath, MatchesTheVariantEvaluatorEverywhere)
@@ -89,4 +102,4 @@ TEST(FastPath, GivesUpUnlessEveryVariableHoldsADouble)
     EXPECT_EQ(r, 6);
 }
 
-} // namespace
+}   // namespace

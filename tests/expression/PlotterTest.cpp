@@ -31,8 +31,8 @@ std::optional<QString> calculate(MathGridModel& m)
 TEST(PlotNumber, BandsByPowerOfTen)
 {
     const std::pair<double, const char*> cases[] = {
-        {0, "0.000"},        {4.0f / 99, "0.0404"}, {10, "10.0000"},  {9.99, "9.9900"}, {55.555, "55.56"},
-        {100, "100.0"},      {150, "150"},          {1000, "1000"},   {12345.6, "12346"}, {123456, "1.23E+05"},
+        {0, "0.000"},       {4.0f / 99, "0.0404"}, {10, "10.0000"},   {9.99, "9.9900"},     {55.555, "55.56"},
+        {100, "100.0"},     {150, "150"},          {1000, "1000"},    {12345.6, "12346"},   {123456, "1.23E+05"},
         {1e20, "1.00E+20"}, {-2.5, "-2.5000"},     {1e-21, "0.0000"}, {-1e20, "-1.00E+20"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(plotNumber(value).toStdString(), text) << value;
@@ -46,9 +46,9 @@ TEST(GridInfo, KeyFilterLooksAtTheTextBeforeTheKey)
         bool accepted;
     };
     const Key keys[] = {
-        {"1.5", u'.', false}, {"15", u'.', true},  {"", u'E', false},    {"1", u'e', true},   {"1E5", u'E', false},
-        {"-1", u'-', false},  {"1E-", u'-', true}, {"", u'-', true},     {"-1E", u'-', false}, {"12", u'x', false},
-        {"12", u' ', false},  {"12", 8, true},     {"12", 13, true},      {"12", u',', true},  {"12", u'7', true},
+        {"1.5", u'.', false}, {"15", u'.', true},  {"", u'E', false}, {"1", u'e', true},    {"1E5", u'E', false},
+        {"-1", u'-', false},  {"1E-", u'-', true}, {"", u'-', true},  {"-1E", u'-', false}, {"12", u'x', false},
+        {"12", u' ', false},  {"12", 8, true},     {"12", 13, true},  {"12", u',', true},   {"12", u'7', true},
     };
     for (const Key& k : keys)
         EXPECT_EQ(GridInfo::acceptsKey(QString::fromLatin1(k.text), QChar(k.key)), k.accepted)
@@ -103,7 +103,7 @@ TEST(ColourScale, TwoColourLinearAveragesTheEndsHalvesToEven)
     s.colour = {qRgb(0, 0, 0), qRgb(9, 9, 9), qRgb(255, 255, 255), 0, 0};
     s.setMixing(Mixing::TwoLinear);
     const auto scale = buildScale(s, 4);
-    const int expected[] = {0, 43, 170, 213}; // middle colour 127.5 -> 128
+    const int expected[] = {0, 43, 170, 213};   // middle colour 127.5 -> 128
     for (int i = 0; i < 4; ++i) EXPECT_EQ(qRed(scale[i]), expected[i]) << "level " << i + 1;
     EXPECT_FALSE(s.visible(1));
     EXPECT_FALSE(s.visible(3));
@@ -276,4 +276,4 @@ TEST(Plotter, ReadOuts)
     EXPECT_EQ(MathGridModel::levelReadout(42.5), QStringLiteral("Level 42"));
 }
 
-} // namespace
+}   // namespace

@@ -52,9 +52,16 @@ TEST(QuizRules, TypedAnswersCompareWholeAndCaseSensitive)
         const char* typed;
         bool right;
     } cases[] = {
-        {4, "CON", true},          {4, "con", false}, {4, "CON ", false}, {4, " CON", false},
-        {4, "ANSWER IN CAPITALS", false},             {4, "", false},     {29, "41312432", true},
-        {29, "41,312,432", false}, {30, "6", true},   {30, "06", false},
+        {4, "CON", true},
+        {4, "con", false},
+        {4, "CON ", false},
+        {4, " CON", false},
+        {4, "ANSWER IN CAPITALS", false},
+        {4, "", false},
+        {29, "41312432", true},
+        {29, "41,312,432", false},
+        {30, "6", true},
+        {30, "06", false},
         {21, "NATIONAL ASSOCIATION OF SECURITY DEALER'S AUTOMATED QUOTATION", true},
         {21, "NATIONAL ASSOCIATION OF SECURITY DEALERS AUTOMATED QUOTATION", false},
     };
@@ -163,17 +170,18 @@ TEST(QuizRules, TypingLimitSparesTextSetByCode)
         QString text;
     } cases[] = {
         {"", "CROW", 4, "CROW"},
-        {"CROW", "CROWS", 4, "CROW"},                  // full: a typed key is refused
-        {"", big, 4, "7777"},                          // a paste keeps what fits
-        {"", big, 0, big},                             // no limit
+        {"CROW", "CROWS", 4, "CROW"},   // full: a typed key is refused
+        {"", big, 4, "7777"},           // a paste keeps what fits
+        {"", big, 0, big},              // no limit
         {"ANSWER IN CAPITALS", "ANSWER IN CAPITALSX", 4, "ANSWER IN CAPITALS"},
         {"ANSWER IN CAPITALS", "ANSWER IN CAPITALS", 2, "ANSWER IN CAPITALS"},
         {"ANSWER HERE", "ANSWER HER", 2, "ANSWER HER"},   // deleting always works
-        {"AB", "A" + big + "B", 4, "A77B"},            // paste in the middle
+        {"AB", "A" + big + "B", 4, "A77B"},               // paste in the middle
         {"6", "", 2, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(limitEdit(c.before, c.edited, c.limit).text, c.text) << c.before.left(20).toStdString() << " " << c.limit;
+        EXPECT_EQ(limitEdit(c.before, c.edited, c.limit).text, c.text)
+            << c.before.left(20).toStdString() << " " << c.limit;
 }
 
 TEST(QuizResults, RowsCodesAndRecordLines)
@@ -210,10 +218,10 @@ TEST(QuizResults, NamesOutsideTheCodePageAreReplacedVisibly)
         QString name;
         QString written;
     } cases[] = {
-        {"José Müller", "José Müller"},      // in the code page: kept
-        {"€uro", "€uro"},                    // in the code page though not in Latin-1
-        {"李雷", "??"},                       // one mark per character
-        {"Ann 😀", "Ann ?"},                  // a character outside the basic plane is one mark
+        {"José Müller", "José Müller"},                 // in the code page: kept
+        {"€uro", "€uro"},                               // in the code page though not in Latin-1
+        {"李雷", "??"},                                 // one mark per character
+        {"Ann 😀", "Ann ?"},                             // a character outside the basic plane is one mark
         {"Ann\r\nCode: forged", "Ann??Code: forged"},   // no line of its own
     };
     for (const auto& c : cases) EXPECT_EQ(codePageSafe(c.name), c.written);

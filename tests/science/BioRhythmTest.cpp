@@ -78,9 +78,9 @@ TEST(BioRhythm, StoredSettingsOutsideTheirBarFallBackToTheDefault)
         BarRange range;
         int expected;
     };
-    const Case cases[] = {{"2", kDayBar, 2},       {"32", kDayBar, 32},       {"33", kDayBar, 2},
-                          {"-1", kDayBar, 2},      {"abc", kDayBar, 2},       {"2.5", kDayBar, 2},
-                          {"", kMonthBar, 2},      {"13", kMonthBar, 13},     {"1899", kYearBar, 2},
+    const Case cases[] = {{"2", kDayBar, 2},        {"32", kDayBar, 32},        {"33", kDayBar, 2},
+                          {"-1", kDayBar, 2},       {"abc", kDayBar, 2},        {"2.5", kDayBar, 2},
+                          {"", kMonthBar, 2},       {"13", kMonthBar, 13},      {"1899", kYearBar, 2},
                           {"3000", kYearBar, 3000}, {" 1960 ", kYearBar, 1960}, {"1e3", kYearBar, 2}};
     for (const Case& c : cases) EXPECT_EQ(storedBarValue(c.stored, c.range, 2), c.expected) << '"' << c.stored << '"';
 }

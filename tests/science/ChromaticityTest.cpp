@@ -8,7 +8,7 @@ using namespace science::cie;
 
 namespace {
 uint32_t rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
-}
+}   // namespace
 
 TEST(ColourMatching, TheTextHoldsTheTellingRows)
 {
@@ -52,7 +52,7 @@ TEST(Chromaticity, PixelsRoundHalvesToEven)
         double x, y;
         int px, py;
     };
-    const Case cases[] = {{0.64, 0.33, 128, 134}, {0.0, 1.0, 0, 0},     {1.0, 0.0, 200, 200},
+    const Case cases[] = {{0.64, 0.33, 128, 134}, {0.0, 1.0, 0, 0},      {1.0, 0.0, 200, 200},
                           {0.0025, 0.5, 0, 100},  {0.0075, 0.5, 2, 100}, {0.29, 0.60, 58, 80}};
     for (const Case& c : cases) EXPECT_EQ(chromaticityPixel(c.x, c.y), (Pixel{c.px, c.py})) << c.x << ',' << c.y;
 }

@@ -18,7 +18,7 @@ std::string counts(const Configuration& c)
     for (int n : c.electrons) s += char('0' + n);
     return s;
 }
-} // namespace
+}   // namespace
 
 TEST(ElectronConfig, FillsSubshellsInOrderWithSingleArrowsBeforePairs)
 {

@@ -10,7 +10,7 @@ using namespace science;
 
 namespace {
 QString text(const char* s) { return QString::fromLatin1(s); }
-}
+}   // namespace
 
 TEST(ElementTable, NumbersRunInOrderAndSymbolsAreDistinct)
 {
@@ -43,7 +43,7 @@ TEST(ElementTable, RecordsKeepTheirOwnSpellingsAndValues)
 {
     struct Case {
         int z;
-        const char* symbol, *name, *weight, *oxidation, *melting, *density, *radius, *kind;
+        const char *symbol, *name, *weight, *oxidation, *melting, *density, *radius, *kind;
     };
     const Case cases[] = {
         {1, "H", "Hydrogen", "1.00794", " +1,-1", " -259.14", "0.089", " 0.37", " GAS"},
@@ -78,12 +78,14 @@ TEST(ElementTable, KindsAreTheListedOnes)
 {
     const QSet<QString> gas = {"H", "He", "N", "O", "F", "Ne", "Cl", "Ar", "Kr", "Xe", "Rn"};
     const QSet<QString> liquid = {"Ga", "Br", "Cs", "Hg", "Fr"};
-    const QSet<QString> artificial = {"Tc", "Pm", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds",
+    const QSet<QString> artificial = {"Tc",  "Pm",  "Rf",  "Db",  "Sg",  "Bh",  "Hs",  "Mt", "Ds",
                                       "Uuu", "Uub", "Uut", "Uuq", "Uup", "Uuh", "Uus", "Uuo"};
     for (int z = 1; z <= 118; ++z) {
         const QString s = text(element(z).symbol);
-        const QString expected = gas.contains(s) ? " GAS" : liquid.contains(s) ? "LIQUID"
-                                 : artificial.contains(s) ? "ARTIFICIALLY PREPARED" : "SOLID";
+        const QString expected = gas.contains(s)          ? " GAS"
+                                 : liquid.contains(s)     ? "LIQUID"
+                                 : artificial.contains(s) ? "ARTIFICIALLY PREPARED"
+                                                          : "SOLID";
         EXPECT_EQ(text(element(z).kind), expected) << s.toStdString();
     }
 }
@@ -114,8 +116,8 @@ TEST(ElementLayout, RowAndColumnAgreeWithTheAtomicNumber)
     struct Case {
         int z, group, x, y;
     };
-    const Case cases[] = {{1, 1, 360, 3720},   {2, 18, 12600, 3720}, {5, 13, 9000, 4320}, {21, 3, 1800, 5520},
-                          {57, 0, 1320, 8640}, {71, 0, 11400, 8640}, {72, 4, 2520, 6720}, {89, 0, 1320, 9240},
+    const Case cases[] = {{1, 1, 360, 3720},     {2, 18, 12600, 3720}, {5, 13, 9000, 4320},   {21, 3, 1800, 5520},
+                          {57, 0, 1320, 8640},   {71, 0, 11400, 8640}, {72, 4, 2520, 6720},   {89, 0, 1320, 9240},
                           {103, 0, 11400, 9240}, {104, 4, 2520, 7320}, {118, 18, 12600, 7320}};
     for (const Case& c : cases) {
         EXPECT_EQ(groupOf(c.z), c.group) << c.z;
@@ -131,13 +133,12 @@ TEST(ElementColours, FamiliesAndKinds)
         int z;
         uint32_t colour;
     };
-    const Case families[] = {{"H", 1, 0xFF0000},    {"He", 2, 0xFF0000},   {"Uuo", 118, 0xFF0000},
-                             {"Li", 3, 0x00FFFF},   {"Fr", 87, 0x00FFFF},  {"Be", 4, 0x00C0C0},
-                             {"Ac", 89, 0x00C0C0},  {"Lr", 103, 0x00C0C0}, {"Sc", 21, 0x8080FF},
-                             {"Bh", 107, 0x8080FF}, {"Fe", 26, 0xFFFF00},  {"Uub", 112, 0xFFFF00},
-                             {"B", 5, 0xC0FFFF},    {"Uuq", 114, 0x00FF00}, {"N", 7, 0xFFC0C0},
-                             {"Po", 84, 0xFFE0C0},  {"Uus", 117, 0x808080}, {"La", 57, 0xFF8000},
-                             {"Lu", 71, 0xFF8000}};
+    const Case families[] = {
+        {"H", 1, 0xFF0000},     {"He", 2, 0xFF0000},    {"Uuo", 118, 0xFF0000}, {"Li", 3, 0x00FFFF},
+        {"Fr", 87, 0x00FFFF},   {"Be", 4, 0x00C0C0},    {"Ac", 89, 0x00C0C0},   {"Lr", 103, 0x00C0C0},
+        {"Sc", 21, 0x8080FF},   {"Bh", 107, 0x8080FF},  {"Fe", 26, 0xFFFF00},   {"Uub", 112, 0xFFFF00},
+        {"B", 5, 0xC0FFFF},     {"Uuq", 114, 0x00FF00}, {"N", 7, 0xFFC0C0},     {"Po", 84, 0xFFE0C0},
+        {"Uus", 117, 0x808080}, {"La", 57, 0xFF8000},   {"Lu", 71, 0xFF8000}};
     for (const Case& c : families) EXPECT_EQ(familyColour(c.z), c.colour) << c.symbol;
     EXPECT_EQ(kindColour(" GAS"), 0x0000FFu);
     EXPECT_EQ(kindColour("SOLID"), 0xFF0000u);

@@ -12,9 +12,18 @@ TEST(Mechanics, DecimalsReadWithEitherSeparator)
         const char* text;
         std::optional<double> value;
     };
-    const Case cases[] = {{"2,5", 2.5},        {"0,2", 0.2},        {"2.5", 2.5},         {"-2", -2.0},
-                          {" 4 ", 4.0},        {"", std::nullopt},  {"abc", std::nullopt}, {"1,2,3", std::nullopt},
-                          {"1.2,3", std::nullopt}, {"--1", std::nullopt}, {"1e400", std::nullopt}, {"+", std::nullopt}};
+    const Case cases[] = {{"2,5", 2.5},
+                          {"0,2", 0.2},
+                          {"2.5", 2.5},
+                          {"-2", -2.0},
+                          {" 4 ", 4.0},
+                          {"", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"1,2,3", std::nullopt},
+                          {"1.2,3", std::nullopt},
+                          {"--1", std::nullopt},
+                          {"1e400", std::nullopt},
+                          {"+", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -25,12 +34,9 @@ TEST(Mechanics, MomentumInputIsCheckedBeforeARun)
         const char* error;   // part of the message, nullptr: accepted
     };
     const Case cases[] = {
-        {{"2", "4", "4", "-2", "2,5", "0,2"}, nullptr},
-        {{"0", "4", "4", "-2", "2,5", "0,2"}, "masses"},
-        {{"2", "4", "-4", "-2", "2,5", "0,2"}, "masses"},
-        {{"2", "x", "4", "-2", "2,5", "0,2"}, "numbers"},
-        {{"2", "4", "4", "-2", "2,5", "1e300"}, "numbers"},
-        {{"2", "1", "4", "2", "2,5", "0,2"}, "never meet"},
+        {{"2", "4", "4", "-2", "2,5", "0,2"}, nullptr},       {{"0", "4", "4", "-2", "2,5", "0,2"}, "masses"},
+        {{"2", "4", "-4", "-2", "2,5", "0,2"}, "masses"},     {{"2", "x", "4", "-2", "2,5", "0,2"}, "numbers"},
+        {{"2", "4", "4", "-2", "2,5", "1e300"}, "numbers"},   {{"2", "1", "4", "2", "2,5", "0,2"}, "never meet"},
         {{"2", "-3", "4", "-3", "2,5", "0,2"}, "never meet"},
     };
     for (const Case& c : cases) {

@@ -1,18 +1,18 @@
+#include "package/Cabinet.h"
 #include "CabinetWriter.h"
 #include "LzxStoredCabinet.h"
 #include "SetupTestSupport.h"
-#include "package/Cabinet.h"
 #include "package/MemberPath.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 #include <unistd.h>
@@ -49,8 +49,8 @@ TEST_P(LzxCabinet, ExtractsEveryFrameExactly)
     const auto [windowBits, size] = GetParam();
     test::ScratchDir dir;
     const auto data = pattern(size);
-    ASSERT_TRUE(writeLzxStoredCabinet(dir / "lzx.cab", {{"first.bin", data}, {"sub\\second.txt", test::bytesOf("tail")}},
-                                      windowBits));
+    ASSERT_TRUE(writeLzxStoredCabinet(dir / "lzx.cab",
+                                      {{"first.bin", data}, {"sub\\second.txt", test::bytesOf("tail")}}, windowBits));
     const auto members = listCabinet(dir / "lzx.cab");
     ASSERT_TRUE(members);
     ASSERT_EQ(members->size(), 2u);
@@ -71,7 +71,7 @@ TEST(Cabinet, MszipCabinetKeepsNamesDatesAndContent)
     test::ScratchDir dir;
     test::writeFile(dir / "in/readme.txt", std::string(70000, 'r'));
     test::writeFile(dir / "in/docs/guide.txt", "guide");
-    const time_t stamp = 1230811200;  // 2009-01-01 12:00 UTC
+    const time_t stamp = 1230811200;   // 2009-01-01 12:00 UTC
     const timespec times[2] = {{stamp, 0}, {stamp, 0}};
     utimensat(AT_FDCWD, (dir / "in/readme.txt").c_str(), times, 0);
     std::string error;
@@ -85,7 +85,7 @@ TEST(Cabinet, MszipCabinetKeepsNamesDatesAndContent)
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(test::filesBelow(dir / "out"), (std::vector<std::string>{"docs/guide.txt", "readme.txt"}));
     EXPECT_TRUE(test::readFile(dir / "out/readme.txt") == std::string(70000, 'r'));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((dir / "out/readme.txt").c_str(), &st), 0);
     // Cabinet times have two-second steps.
     EXPECT_LE(std::llabs(static_cast<long long>(st.st_mtime - stamp)), 2);
@@ -96,8 +96,8 @@ TEST(Cabinet, ReplacesReadOnlyFilesAndAppliesStoredAttributes)
     test::ScratchDir dir;
     test::writeFile(dir / "out/app", "old");
     fs::permissions(dir / "out/app", fs::perms::owner_read);
-    ASSERT_TRUE(writeLzxStoredCabinet(dir / "a.cab", {{"app", test::bytesOf("new"), 0x40},
-                                                     {"locked.txt", test::bytesOf("ro"), 0x01}}));
+    ASSERT_TRUE(writeLzxStoredCabinet(
+        dir / "a.cab", {{"app", test::bytesOf("new"), 0x40}, {"locked.txt", test::bytesOf("ro"), 0x01}}));
     const ExtractReport report = extractCabinet(dir / "a.cab", dir / "out");
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(test::readFile(dir / "out/app"), "new");
@@ -113,10 +113,10 @@ TEST(Cabinet, RefusesMembersThatWouldLeaveTheDestination)
     fs::create_directories(dir / "out");
     fs::create_symlink(dir.path(), dir / "out/link");
     ASSERT_TRUE(writeLzxStoredCabinet(dir / "evil.cab", {{"..\\up.txt", test::bytesOf("x")},
-                                                        {"/abs.txt", test::bytesOf("x")},
-                                                        {"C:\\drive.txt", test::bytesOf("x")},
-                                                        {"link\\through.txt", test::bytesOf("x")},
-                                                        {"good\\ok.txt", test::bytesOf("ok")}}));
+                                                         {"/abs.txt", test::bytesOf("x")},
+                                                         {"C:\\drive.txt", test::bytesOf("x")},
+                                                         {"link\\through.txt", test::bytesOf("x")},
+                                                         {"good\\ok.txt", test::bytesOf("ok")}}));
     const ExtractReport report = extractCabinet(dir / "evil.cab", dir / "out");
     EXPECT_FALSE(report.ok);
     EXPECT_EQ(report.refused, (std::vector<std::string>{"..\\up.txt", "/abs.txt", "C:\\drive.txt"}));
@@ -146,8 +146,8 @@ TEST(Cabinet, ReplacesPlantedLinksInsteadOfWritingThroughThem)
     fs::create_symlink(dir / "outside/secret", dir / "out/app");
     fs::create_symlink(dir / "outside/secret", dir / "out/dangling-free");
     fs::create_symlink(dir / "outside", dir / "out/sub");
-    ASSERT_TRUE(writeLzxStoredCabinet(dir / "a.cab", {{"app", test::bytesOf("new"), 0x41},
-                                                     {"sub\\inner.txt", test::bytesOf("x")}}));
+    ASSERT_TRUE(writeLzxStoredCabinet(dir / "a.cab",
+                                      {{"app", test::bytesOf("new"), 0x41}, {"sub\\inner.txt", test::bytesOf("x")}}));
     const ExtractReport report = extractCabinet(dir / "a.cab", dir / "out");
     EXPECT_FALSE(report.ok);
     EXPECT_EQ(report.written, std::vector<std::string>{"app"});
@@ -200,7 +200,7 @@ TEST(Cabinet, SizesThatCannotBeOrDoNotFitStopBeforeWriting)
     test::ScratchDir dir;
     auto forged = lzxStoredCabinet({{"first.bin", pattern(100)}, {"second.bin", pattern(100)}});
     const size_t secondSize = 36 + 8 + 16 + std::strlen("first.bin") + 1;
-    forged[secondSize + 2] = 0x01;  // 65536 + 100 bytes from one block of at most 32768
+    forged[secondSize + 2] = 0x01;   // 65536 + 100 bytes from one block of at most 32768
     test::writeFile(dir / "forged.cab", std::string(forged.begin(), forged.end()));
     ASSERT_TRUE(writeLzxStoredCabinet(dir / "plain.cab", {{"a.bin", pattern(6000)}, {"b.bin", pattern(6000)}}));
     const struct {
@@ -226,7 +226,8 @@ TEST(Cabinet, SizesThatCannotBeOrDoNotFitStopBeforeWriting)
 TEST(Cabinet, AMemberThatCannotBeWrittenWholeLeavesNothing)
 {
     test::ScratchDir dir;
-    ASSERT_TRUE(writeLzxStoredCabinet(dir / "big.cab", {{"small.txt", test::bytesOf("ok")}, {"big.bin", pattern(200000)}}));
+    ASSERT_TRUE(
+        writeLzxStoredCabinet(dir / "big.cab", {{"small.txt", test::bytesOf("ok")}, {"big.bin", pattern(200000)}}));
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -255,20 +256,24 @@ TEST(Cabinet, DatesMeanTheSameMomentInAnyTimeZone)
         test::ScratchDir dir;
         ASSERT_TRUE(writeLzxStoredCabinet(dir / "l.cab", {{"l.txt", test::bytesOf("l")}}));
         test::writeFile(dir / "in/m.txt", "m");
-        const time_t stamp = 1230811200 + 86400 * 180;  // mid-year: summer time where there is one
+        const time_t stamp = 1230811200 + 86400 * 180;   // mid-year: summer time where there is one
         const timespec times[2] = {{stamp, 0}, {stamp, 0}};
         utimensat(AT_FDCWD, (dir / "in/m.txt").c_str(), times, 0);
         std::string error;
         ASSERT_TRUE(writeMszipCabinet(dir / "m.cab", folderInputs(dir / "in"), error)) << error;
         ASSERT_TRUE(extractCabinet(dir / "l.cab", dir / "out").ok) << z.zone;
         ASSERT_TRUE(extractCabinet(dir / "m.cab", dir / "out").ok) << z.zone;
-        struct stat l{}, m{};
+        struct stat l {
+        }, m{};
         ASSERT_EQ(::stat((dir / "out/l.txt").c_str(), &l), 0);
         ASSERT_EQ(::stat((dir / "out/m.txt").c_str(), &m), 0);
         EXPECT_EQ(l.st_mtime, z.noonOfFirstJanuary) << z.zone;
         EXPECT_EQ(m.st_mtime, stamp) << z.zone;
     }
-    if (old) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
 }
 
@@ -279,7 +284,9 @@ TEST(MemberPath, ControlCharactersAreShownNotSent)
         {"\x1b[31mred", "\\x1b[31mred"},
         {"bell\a\r\n\t", "bell\\x07\\x0d\\x0a\\x09"},
         {"del\x7f", "del\\x7f"},
-        {"c1 \xc2\x9b""2J", "c1 \\u009b2J"},
+        {"c1 \xc2\x9b"
+         "2J",
+         "c1 \\u009b2J"},
         {"caf\xc3\xa9 \xc2\xa0", "caf\xc3\xa9 \xc2\xa0"},
     };
     for (const auto& [name, shown] : cases) EXPECT_EQ(visibleName(name), shown) << shown;
@@ -295,7 +302,7 @@ TEST(Cabinet, ReportsCabinetsThatDoNotDecode)
     // Header, folder, one file entry ("f.bin"), then the data block's own eight bytes; the
     // first LZX word is little-endian, so its high byte, holding the block type, comes second.
     const size_t firstWord = 36 + 8 + 16 + 6 + 8;
-    cab[firstWord + 1] = 0x70;  // block type 7 does not exist
+    cab[firstWord + 1] = 0x70;   // block type 7 does not exist
     test::writeFile(dir / "bad.cab", std::string(cab.begin(), cab.end()));
     for (const char* name : {"empty.cab", "text.cab", "missing.cab"}) {
         EXPECT_FALSE(listCabinet(dir / name)) << name;
@@ -309,5 +316,5 @@ TEST(Cabinet, ReportsCabinetsThatDoNotDecode)
     }
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -58,7 +58,10 @@ protected:
     bool tempRootEmpty() const { return fs::is_empty(temp); }
 
     test::ScratchDir dir;
-    fs::path temp = [this] { fs::create_directories(dir / "tmp"); return dir / "tmp"; }();
+    fs::path temp = [this] {
+        fs::create_directories(dir / "tmp");
+        return dir / "tmp";
+    }();
     std::vector<std::string> payloads;
     int builds = 0;
 };
@@ -77,7 +80,10 @@ TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrde
     EXPECT_EQ(reader.cursor(), 5 + 10 + reader.layout().working);
 
     std::vector<uint64_t> progress;
-    const auto record = [&](uint64_t copied) { progress.push_back(copied); return true; };
+    const auto record = [&](uint64_t copied) {
+        progress.push_back(copied);
+        return true;
+    };
     EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record), PayloadStatus::Extracted);
     EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
     EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
@@ -132,7 +138,11 @@ TEST_F(PackageReaderTest, CopiesExactMultiplesOfTheBlockSize)
     PackageReader reader(package(std::string(2048, 's'), workingCabinet(payloads), payloads));
     ASSERT_TRUE(openSetupPackage(reader, temp));
     std::vector<uint64_t> progress;
-    EXPECT_EQ(reader.extractPayload(4096, dir / "dest", [&](uint64_t c) { progress.push_back(c); return true; }),
+    EXPECT_EQ(reader.extractPayload(4096, dir / "dest",
+                                    [&](uint64_t c) {
+                                        progress.push_back(c);
+                                        return true;
+                                    }),
               PayloadStatus::Extracted);
     EXPECT_EQ(progress, (std::vector<uint64_t>{2048, 4096}));
     EXPECT_EQ(fs::file_size(dir / "dest/x"), 4096u - 86);
@@ -157,8 +167,10 @@ TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)
         {"trailer not at the length field", withTrailer("0000000004")},
         {"length not decimal", withLength("00000abcde")},
         {"length into the trailer", withLength(decimalField(bytes.size() - 15 - 10 + 1))},
-        {"working cabinet garbage", "STUB!" + decimalField(working.size()) + std::string(working.size(), 'g') + "0000000005"},
-        {"working cabinet cut short", "STUB!" + decimalField(working.size() / 2) + working.substr(0, working.size() / 2) + "0000000005"},
+        {"working cabinet garbage",
+         "STUB!" + decimalField(working.size()) + std::string(working.size(), 'g') + "0000000005"},
+        {"working cabinet cut short",
+         "STUB!" + decimalField(working.size() / 2) + working.substr(0, working.size() / 2) + "0000000005"},
         {"no language file", "STUB!" + decimalField(noLanguage.size()) + noLanguage + "0000000005"},
     };
     for (const auto& [what, content] : cases) {
@@ -194,9 +206,10 @@ TEST_F(PackageReaderTest, NamesPlantedInTheSharedFolderAreNeitherBlockingNorUsed
         ASSERT_TRUE(openSetupPackage(reader, temp));
         EXPECT_EQ(reader.workFolder().parent_path(), temp);
         EXPECT_FALSE(fs::is_symlink(reader.workFolder()));
-        EXPECT_EQ(std::count_if(planted.begin(), planted.end(),
-                                [&](const std::string& p) { return p.starts_with(reader.workFolder().filename().string()); }),
-                  0);
+        EXPECT_EQ(
+            std::count_if(planted.begin(), planted.end(),
+                          [&](const std::string& p) { return p.starts_with(reader.workFolder().filename().string()); }),
+            0);
     }
     EXPECT_EQ(test::filesBelow(temp), planted);
     EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
@@ -212,5 +225,5 @@ TEST(PackageFields, OnlyTenDecimalDigitsCount)
     EXPECT_EQ(decimalField(10000000000ULL), "");
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -6,21 +6,20 @@
 namespace kx {
 namespace {
 
-const QByteArray kSample =
-    "; comment\r\n"
-    "[Setup]\r\n"
-    "  AppName = Talvane  \r\n"
-    "Quoted=\"  spaced  \"\r\n"
-    "Single='x'\r\n"
-    "Empty=\r\n"
-    "AppName=second wins nothing\r\n"
-    "NoEquals\r\n"
-    "[ setup ]\r\n"
-    "Later=ignored duplicate section\r\n"
-    "[Shortcuts]\r\n"
-    "b=2\n"
-    "a=1\r\n"
-    "B=3\r\n";
+const QByteArray kSample = "; comment\r\n"
+                           "[Setup]\r\n"
+                           "  AppName = Talvane  \r\n"
+                           "Quoted=\"  spaced  \"\r\n"
+                           "Single='x'\r\n"
+                           "Empty=\r\n"
+                           "AppName=second wins nothing\r\n"
+                           "NoEquals\r\n"
+                           "[ setup ]\r\n"
+                           "Later=ignored duplicate section\r\n"
+                           "[Shortcuts]\r\n"
+                           "b=2\n"
+                           "a=1\r\n"
+                           "B=3\r\n";
 
 TEST(ProfileFile, ReadsAsTheWindowsProfileFunctionsDo)
 {
@@ -40,12 +39,30 @@ TEST(ProfileFile, ReadsAsTheWindowsProfileFunctionsDo)
 
 TEST(ProfileFile, IntegersAndBooleansFallBackOnNonNumbers)
 {
-    struct Case { const char* text; int fallback; int expected; };
+    struct Case {
+        const char* text;
+        int fallback;
+        int expected;
+    };
     const Case cases[] = {
-        {"1", 0, 1}, {"0", 1, 0}, {"-12", 5, -12}, {"+7", 0, 7}, {"$1F", 0, 31}, {"0x10", 0, 16},
-        {"$FFFFFFFF", 0, -1}, {"2147483647", 0, 2147483647}, {"-2147483648", 0, INT_MIN},
-        {"2147483648", 9, 9}, {"12abc", 9, 9}, {"abc", 9, 9}, {"", 9, 9}, {"1 2", 9, 9}, {"$", 9, 9},
-        {"$1G", 9, 9}, {"99999999999999999999", 9, 9}, {"\xd9\xa3", 9, 9},
+        {"1", 0, 1},
+        {"0", 1, 0},
+        {"-12", 5, -12},
+        {"+7", 0, 7},
+        {"$1F", 0, 31},
+        {"0x10", 0, 16},
+        {"$FFFFFFFF", 0, -1},
+        {"2147483647", 0, 2147483647},
+        {"-2147483648", 0, INT_MIN},
+        {"2147483648", 9, 9},
+        {"12abc", 9, 9},
+        {"abc", 9, 9},
+        {"", 9, 9},
+        {"1 2", 9, 9},
+        {"$", 9, 9},
+        {"$1G", 9, 9},
+        {"99999999999999999999", 9, 9},
+        {"\xd9\xa3", 9, 9},
     };
     for (const Case& c : cases) {
         const ProfileFile p = ProfileFile::parse(QByteArray("[S]\r\nK=") + c.text + "\r\n");
@@ -64,7 +81,8 @@ TEST(ProfileFile, WritesInPlaceWithCrLfAndKeepsTheRest)
     p.writeString("Folders", "0", "line\r\nbreak");
     p.deleteKey("Files", "0");
     EXPECT_EQ(p.serialize(),
-              "; top\r\n[General]\r\nAppName=New\r\nInstallDir=/opt/x\r\n\r\n[Files]\r\n1=b\r\n[Folders]\r\n0=line  break\r\n");
+              "; top\r\n[General]\r\nAppName=New\r\nInstallDir=/opt/x\r\n\r\n[Files]\r\n1=b\r\n[Folders]\r\n0=line  "
+              "break\r\n");
     p.deleteSection("FILES");
     EXPECT_FALSE(p.hasSection("Files"));
     EXPECT_EQ(ProfileFile::parse(p.serialize()).readString("General", "AppName"), "New");
@@ -95,5 +113,5 @@ TEST(ProfileFile, MissingFileReadsEmptyAndSaveRoundTrips)
     EXPECT_EQ(ProfileFile::load(file).readString("general", "appname"), "Talvane");
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

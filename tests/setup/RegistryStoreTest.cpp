@@ -15,10 +15,13 @@ protected:
 
 TEST_F(RegistryStoreTest, KeepsTypedValuesAcrossInstancesWithoutRegardToCase)
 {
-    ASSERT_TRUE(store.writeValue(RegistryRoot::LocalMachine, uninstall, "DisplayName", RegistryValue::string("T\t1\n%")));
+    ASSERT_TRUE(
+        store.writeValue(RegistryRoot::LocalMachine, uninstall, "DisplayName", RegistryValue::string("T\t1\n%")));
     ASSERT_TRUE(store.writeValue(RegistryRoot::LocalMachine, uninstall, "Count", RegistryValue::dword(4000000000u)));
-    ASSERT_TRUE(store.writeValue(RegistryRoot::LocalMachine, uninstall, "", RegistryValue::binary(QByteArray("\x00\xff", 2))));
-    ASSERT_TRUE(store.writeValue(RegistryRoot::LocalMachine, uninstall, "displayname", RegistryValue::string("Talvane 1.0")));
+    ASSERT_TRUE(
+        store.writeValue(RegistryRoot::LocalMachine, uninstall, "", RegistryValue::binary(QByteArray("\x00\xff", 2))));
+    ASSERT_TRUE(
+        store.writeValue(RegistryRoot::LocalMachine, uninstall, "displayname", RegistryValue::string("Talvane 1.0")));
 
     const RegistryStore again(QString::fromStdString(dir.path().string()));
     const QString lower = uninstall.toLower();
@@ -66,7 +69,8 @@ TEST_F(RegistryStoreTest, EveryValueSurvivesLaterWritesExactly)
         EXPECT_EQ(again.value(RegistryRoot::CurrentUser, key, name), value) << name;
         EXPECT_EQ(again.value(RegistryRoot::LocalMachine, key, name), value) << name;
     }
-    EXPECT_EQ(again.subkeys(RegistryRoot::CurrentUser, "Software\\Talvane"), (QStringList{"%1 [x]=\t", "%1 [x]=\tother"}));
+    EXPECT_EQ(again.subkeys(RegistryRoot::CurrentUser, "Software\\Talvane"),
+              (QStringList{"%1 [x]=\t", "%1 [x]=\tother"}));
 }
 
 // Lines the store does not understand (another version's, damaged ones, a DWORD that
@@ -75,13 +79,13 @@ TEST_F(RegistryStoreTest, KeepsLinesItDoesNotUnderstand)
 {
     const std::string preamble = "# written by a later version\n";
     const std::string foreign = "K\tSoftware\n"
-                               "V\tbig\tD\t4294967296\n"
-                               "V\tnot a number\tD\t12x\n"
-                               "V\tlater type\tX\tsomething\n"
-                               "V\thalf escape\tS\t50%2\n"
-                               "V\todd binary\tB\tabc\n"
-                               "a line of no known kind\n"
-                               "V\tgood\tS\tyes\n";
+                                "V\tbig\tD\t4294967296\n"
+                                "V\tnot a number\tD\t12x\n"
+                                "V\tlater type\tX\tsomething\n"
+                                "V\thalf escape\tS\t50%2\n"
+                                "V\todd binary\tB\tabc\n"
+                                "a line of no known kind\n"
+                                "V\tgood\tS\tyes\n";
     test::writeFile(dir / "HKEY_USERS.reg", preamble + foreign);
     EXPECT_EQ(store.valueNames(RegistryRoot::Users, "Software"), QStringList{"good"});
     ASSERT_TRUE(store.writeValue(RegistryRoot::Users, "Software", "new", RegistryValue::dword(1)));
@@ -158,11 +162,11 @@ TEST_F(RegistryStoreTest, SeveralValuesOfAKeyGoInOneWriteOrNotAtAll)
     EXPECT_EQ(store.value(root, "Software\\Batch", "Count"), RegistryValue::dword(7));
 
     const QByteArray tooLong(RegistryStore::kMaxBinaryBytes + 1, 'x');
-    EXPECT_FALSE(store.writeValues(root, "Software\\Batch",
-                                   {{"Kept", RegistryValue::string("lost")}, {"Blob", RegistryValue::binary(tooLong)}}));
+    EXPECT_FALSE(store.writeValues(
+        root, "Software\\Batch", {{"Kept", RegistryValue::string("lost")}, {"Blob", RegistryValue::binary(tooLong)}}));
     EXPECT_EQ(store.readString(root, "Software\\Batch", "Kept"), "new");
     EXPECT_FALSE(store.value(root, "Software\\Batch", "Blob").has_value());
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -1,8 +1,8 @@
+#include "script/SetupScript.h"
 #include "SetupTestSupport.h"
 #include "platform/SystemLanguage.h"
 #include "script/Languages.h"
 #include "script/Placeholders.h"
-#include "script/SetupScript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,7 @@
 namespace kx {
 namespace {
 
-SetupScript scriptOf(const QByteArray& text)
-{
-    return SetupScript(ProfileFile::parse(text));
-}
+SetupScript scriptOf(const QByteArray& text) { return SetupScript(ProfileFile::parse(text)); }
 
 TEST(SetupScript, KeysHaveTheirTypesAndDefaults)
 {
@@ -34,7 +31,7 @@ TEST(SetupScript, KeysHaveTheirTypesAndDefaults)
                                 .settings();
     EXPECT_EQ(s.appName, "Talvane");
     EXPECT_FALSE(s.winXP);
-    EXPECT_FALSE(s.admin);  // not a number: the default
+    EXPECT_FALSE(s.admin);   // not a number: the default
     EXPECT_TRUE(s.uninstall);
     EXPECT_EQ(s.filesCount, 0);
     EXPECT_EQ(s.filesSize, 9312256);
@@ -42,42 +39,86 @@ TEST(SetupScript, KeysHaveTheirTypesAndDefaults)
 }
 
 using S = SetupSettings;
-struct FlagKey { const char* name; bool S::*field; bool byDefault; };
-struct TextKey { const char* name; QString S::*field; const char* byDefault; };
-struct NumberKey { const char* name; int S::*field; int byDefault; };
+struct FlagKey {
+    const char* name;
+    bool S::*field;
+    bool byDefault;
+};
+struct TextKey {
+    const char* name;
+    QString S::*field;
+    const char* byDefault;
+};
+struct NumberKey {
+    const char* name;
+    int S::*field;
+    int byDefault;
+};
 
 // Every key of [Setup] with the default it must have when missing.
 const FlagKey kFlagKeys[] = {
-    {"Win9x", &S::win9x, true}, {"WinNT", &S::winNT, true}, {"Win2000", &S::win2000, true},
-    {"WinXP", &S::winXP, true}, {"WinSrv2003", &S::winSrv2003, true}, {"WinVista", &S::winVista, true},
-    {"Admin", &S::admin, false}, {"dotNET", &S::dotNET, false}, {"IE", &S::ie, false},
-    {"Uninstall", &S::uninstall, false}, {"ShowAddRemove", &S::showAddRemove, false},
-    {"VisitUninstallPage", &S::visitUninstallPage, false}, {"UninstallForce", &S::uninstallForce, false},
-    {"UninstallRestart", &S::uninstallRestart, false}, {"Update", &S::update, false},
-    {"UpdateInstall", &S::updateInstall, false}, {"SilentInstall", &S::silentInstall, false},
-    {"DialogWelcome", &S::dialogWelcome, false}, {"DialogLicense", &S::dialogLicense, false},
-    {"DialogReadme", &S::dialogReadme, false}, {"DialogUserInfo", &S::dialogUserInfo, false},
+    {"Win9x", &S::win9x, true},
+    {"WinNT", &S::winNT, true},
+    {"Win2000", &S::win2000, true},
+    {"WinXP", &S::winXP, true},
+    {"WinSrv2003", &S::winSrv2003, true},
+    {"WinVista", &S::winVista, true},
+    {"Admin", &S::admin, false},
+    {"dotNET", &S::dotNET, false},
+    {"IE", &S::ie, false},
+    {"Uninstall", &S::uninstall, false},
+    {"ShowAddRemove", &S::showAddRemove, false},
+    {"VisitUninstallPage", &S::visitUninstallPage, false},
+    {"UninstallForce", &S::uninstallForce, false},
+    {"UninstallRestart", &S::uninstallRestart, false},
+    {"Update", &S::update, false},
+    {"UpdateInstall", &S::updateInstall, false},
+    {"SilentInstall", &S::silentInstall, false},
+    {"DialogWelcome", &S::dialogWelcome, false},
+    {"DialogLicense", &S::dialogLicense, false},
+    {"DialogReadme", &S::dialogReadme, false},
+    {"DialogUserInfo", &S::dialogUserInfo, false},
     {"DialogDestinationFolder", &S::dialogDestinationFolder, false},
-    {"DialogProgramGroup", &S::dialogProgramGroup, false}, {"DialogReady", &S::dialogReady, false},
-    {"DialogFinish", &S::dialogFinish, false}, {"AutoDetectLanguage", &S::autoDetectLanguage, false},
-    {"InfoUserName", &S::infoUserName, false}, {"InfoCompany", &S::infoCompany, false},
-    {"InfoCustom", &S::infoCustom, false}, {"InfoUserNameReq", &S::infoUserNameReq, false},
-    {"InfoCompanyReq", &S::infoCompanyReq, false}, {"InfoCustomReq", &S::infoCustomReq, false},
-    {"RestartComputer", &S::restartComputer, false}, {"LaunchFile", &S::launchFile, false},
-    {"LaunchFileChecked", &S::launchFileChecked, false}, {"ViewReadme", &S::viewReadme, false},
-    {"ViewReadmeChecked", &S::viewReadmeChecked, false}, {"CustomAction", &S::customAction, false},
-    {"CustomActionChecked", &S::customActionChecked, false}, {"AllUsersMenu", &S::allUsersMenu, false},
+    {"DialogProgramGroup", &S::dialogProgramGroup, false},
+    {"DialogReady", &S::dialogReady, false},
+    {"DialogFinish", &S::dialogFinish, false},
+    {"AutoDetectLanguage", &S::autoDetectLanguage, false},
+    {"InfoUserName", &S::infoUserName, false},
+    {"InfoCompany", &S::infoCompany, false},
+    {"InfoCustom", &S::infoCustom, false},
+    {"InfoUserNameReq", &S::infoUserNameReq, false},
+    {"InfoCompanyReq", &S::infoCompanyReq, false},
+    {"InfoCustomReq", &S::infoCustomReq, false},
+    {"RestartComputer", &S::restartComputer, false},
+    {"LaunchFile", &S::launchFile, false},
+    {"LaunchFileChecked", &S::launchFileChecked, false},
+    {"ViewReadme", &S::viewReadme, false},
+    {"ViewReadmeChecked", &S::viewReadmeChecked, false},
+    {"CustomAction", &S::customAction, false},
+    {"CustomActionChecked", &S::customActionChecked, false},
+    {"AllUsersMenu", &S::allUsersMenu, false},
     {"AcceptAgreement", &S::acceptAgreement, false},
 };
 const TextKey kTextKeys[] = {
-    {"AppName", &S::appName, ""}, {"AppVersion", &S::appVersion, ""}, {"CompanyName", &S::companyName, ""},
-    {"WebSite", &S::webSite, ""}, {"SupportLink", &S::supportLink, ""}, {"dotNETVersion", &S::dotNETVersion, "1.0"},
-    {"dotNETLink", &S::dotNETLink, ""}, {"IEVersion", &S::ieVersion, "3.0"}, {"IELink", &S::ieLink, ""},
-    {"InstallationPath", &S::installationPath, ""}, {"MainExecutable", &S::mainExecutable, ""},
-    {"UninstallURL", &S::uninstallURL, ""}, {"UpdateURL", &S::updateURL, ""},
-    {"DefaultLanguage", &S::defaultLanguage, "English"}, {"InfoCustomName", &S::infoCustomName, ""},
-    {"LaunchFileName", &S::launchFileName, ""}, {"ViewReadmeFile", &S::viewReadmeFile, ""},
-    {"CustomActionName", &S::customActionName, ""}, {"CustomActionCommand", &S::customActionCommand, ""},
+    {"AppName", &S::appName, ""},
+    {"AppVersion", &S::appVersion, ""},
+    {"CompanyName", &S::companyName, ""},
+    {"WebSite", &S::webSite, ""},
+    {"SupportLink", &S::supportLink, ""},
+    {"dotNETVersion", &S::dotNETVersion, "1.0"},
+    {"dotNETLink", &S::dotNETLink, ""},
+    {"IEVersion", &S::ieVersion, "3.0"},
+    {"IELink", &S::ieLink, ""},
+    {"InstallationPath", &S::installationPath, ""},
+    {"MainExecutable", &S::mainExecutable, ""},
+    {"UninstallURL", &S::uninstallURL, ""},
+    {"UpdateURL", &S::updateURL, ""},
+    {"DefaultLanguage", &S::defaultLanguage, "English"},
+    {"InfoCustomName", &S::infoCustomName, ""},
+    {"LaunchFileName", &S::launchFileName, ""},
+    {"ViewReadmeFile", &S::viewReadmeFile, ""},
+    {"CustomActionName", &S::customActionName, ""},
+    {"CustomActionCommand", &S::customActionCommand, ""},
     {"ProgramGroup", &S::programGroup, ""},
 };
 const NumberKey kNumberKeys[] = {{"FilesCount", &S::filesCount, 0}, {"FilesSize", &S::filesSize, 0}};
@@ -114,11 +155,12 @@ TEST(SetupScript, EveryKeyReadsIntoItsOwnFieldWithItsDefault)
 
 TEST(SetupScript, ItemsNeedTheirFieldCount)
 {
-    const SetupScript script = scriptOf(
-        "[Shortcuts]\r\nz=a?b???e?f?g?h\r\ny=a?b?c\r\nx=a?b?c?d?e?f?g?h?i\r\nw=p???????\r\n"
-        "[Others]\r\n0=Font?/f.ttf\r\n1=Font\r\n"
-        "[Commands]\r\n0=p?a?Hide?After Installation?Yes?extra?more\r\n1=p?a?Hide?When\r\n2=p?a?Normal?Before Installation?No\r\n"
-        "[Registry]\r\n0=HKEY_CURRENT_USER?Software\\K?V?string?d?Yes?Yes\r\n");
+    const SetupScript script =
+        scriptOf("[Shortcuts]\r\nz=a?b???e?f?g?h\r\ny=a?b?c\r\nx=a?b?c?d?e?f?g?h?i\r\nw=p???????\r\n"
+                 "[Others]\r\n0=Font?/f.ttf\r\n1=Font\r\n"
+                 "[Commands]\r\n0=p?a?Hide?After Installation?Yes?extra?more\r\n1=p?a?Hide?When\r\n2=p?a?Normal?Before "
+                 "Installation?No\r\n"
+                 "[Registry]\r\n0=HKEY_CURRENT_USER?Software\\K?V?string?d?Yes?Yes\r\n");
     const auto shortcuts = script.items(ItemSection::Shortcuts);
     ASSERT_EQ(shortcuts.size(), 2u);
     EXPECT_EQ(shortcuts[0][7], "h");
@@ -134,8 +176,9 @@ TEST(SetupScript, ItemsNeedTheirFieldCount)
 
 TEST(SetupScript, FileEntriesNeedFourFieldsAndADecimalSize)
 {
-    const SetupScript script = scriptOf("[Setup]\r\nFilesCount=6\r\n[Files]\r\n0=<InstallDir>/a?2090769?Overwrite?Yes?x\r\n"
-                                        "1=/b?0?Skip?No\r\n2=/c?12?Ask\r\n3=/d?-5?Ask?Yes\r\n4=/e?$10?Ask?Yes\r\n");
+    const SetupScript script =
+        scriptOf("[Setup]\r\nFilesCount=6\r\n[Files]\r\n0=<InstallDir>/a?2090769?Overwrite?Yes?x\r\n"
+                 "1=/b?0?Skip?No\r\n2=/c?12?Ask\r\n3=/d?-5?Ask?Yes\r\n4=/e?$10?Ask?Yes\r\n");
     const auto first = script.fileEntry(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->destination, "<InstallDir>/a");
@@ -151,7 +194,7 @@ TEST(Placeholders, ExpandInTableOrderWithoutRegardToCase)
     const auto values = [](Placeholder p) -> std::optional<QString> {
         switch (p) {
         case Placeholder::InstallDir: return QString("/opt/TZ/");
-        case Placeholder::AppName: return QString("<AppVersion>");  // expanded again: it comes later
+        case Placeholder::AppName: return QString("<AppVersion>");   // expanded again: it comes later
         case Placeholder::AppVersion: return QString("1.0");
         case Placeholder::UserName: return QString();
         default: return std::nullopt;
@@ -167,14 +210,23 @@ TEST(Placeholders, ExpandInTableOrderWithoutRegardToCase)
 
 TEST(Placeholders, SetupValuesComeFromTheLinuxFoldersScriptAndWizard)
 {
-    SystemFolders::Environment env{"/home/ann", false, "/tmp", "/home/ann/Desktop", "/home/ann/Documents",
-                                   "/home/ann/Templates", "/home/ann/.local/share", "/home/ann/.config"};
+    SystemFolders::Environment env{"/home/ann",
+                                   false,
+                                   "/tmp",
+                                   "/home/ann/Desktop",
+                                   "/home/ann/Documents",
+                                   "/home/ann/Templates",
+                                   "/home/ann/.local/share",
+                                   "/home/ann/.config"};
     SetupSettings settings;
     settings.appName = "Talvane";
     settings.appVersion = "1.0";
     const WizardEntries entries{"/home/ann/.local/opt/Talvane\\", "Talvane Group", "Ann", "Acme", "42"};
     const SetupPlaceholders user(SystemFolders(env), settings, "/media/cd", [] { return QDate(2009, 1, 31); });
-    struct Case { const char* text; QString expected; };
+    struct Case {
+        const char* text;
+        QString expected;
+    };
     const Case cases[] = {
         {"<ProgramFiles>/<AppName> <AppVersion>", "/home/ann/.local/opt/Talvane 1.0"},
         {"<InstallDir>\\talvane", "/home/ann/.local/opt/Talvane\\talvane"},
@@ -192,7 +244,8 @@ TEST(Placeholders, SetupValuesComeFromTheLinuxFoldersScriptAndWizard)
     settings.allUsersMenu = true;
     env.superUser = true;
     const SetupPlaceholders root(SystemFolders(env), settings, "/media/cd");
-    EXPECT_EQ(root.expand("<ProgramFiles>|<ProgramGroup>", entries), "/opt|/usr/local/share/applications/Talvane Group");
+    EXPECT_EQ(root.expand("<ProgramFiles>|<ProgramGroup>", entries),
+              "/opt|/usr/local/share/applications/Talvane Group");
 
     env = {};
     const SetupPlaceholders homeless(SystemFolders(env), settings, "/media/cd");
@@ -208,16 +261,21 @@ TEST(SystemLocaleDate, IsTheShortFormOfTheSystemsLocale)
     const auto it = std::find_if(std::begin(expected), std::end(expected),
                                  [&](const auto& e) { return locale == QLatin1String(e.first); });
     if (it == std::end(expected)) GTEST_SKIP() << "no expectation for the locale " << locale.toStdString();
-    const SetupPlaceholders placeholders(SystemFolders({}), SetupSettings{}, "/media/cd", [] { return QDate(2009, 2, 1); });
+    const SetupPlaceholders placeholders(SystemFolders({}), SetupSettings{}, "/media/cd",
+                                         [] { return QDate(2009, 2, 1); });
     EXPECT_EQ(placeholders.expand("<date>", {}), QString::fromLatin1(it->second));
 }
 
 TEST(SystemLanguage, LinuxLocalesBecomeWindowsIdentifiers)
 {
-    struct Case { const char* locale; int id; };
-    const Case cases[] = {{"en_US.UTF-8", 1033}, {"en_GB", 1033}, {"fr_CA.UTF-8", 1036}, {"de_AT@euro", 1031},
-                          {"it_IT", 1040}, {"ru_RU.CP1251", 1049}, {"es_MX", 1034}, {"ES", 1034},
-                          {"pt_BR", 0}, {"C", 0}, {"POSIX", 0}, {"", 0}};
+    struct Case {
+        const char* locale;
+        int id;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", 1033},  {"en_GB", 1033}, {"fr_CA.UTF-8", 1036}, {"de_AT@euro", 1031}, {"it_IT", 1040},
+        {"ru_RU.CP1251", 1049}, {"es_MX", 1034}, {"ES", 1034},          {"pt_BR", 0},         {"C", 0},
+        {"POSIX", 0},           {"", 0}};
     for (const Case& c : cases) EXPECT_EQ(windowsLanguageId(c.locale), c.id) << c.locale;
 }
 
@@ -227,7 +285,8 @@ protected:
     {
         test::writeFile(dir / "German.lng", "[Info]\r\nid=1031\r\n");
         test::writeFile(dir / "english.LNG", "[Info]\r\nid=1033\r\n");
-        test::writeFile(dir / "Russian.lng", "[Info]\r\nid=1049\r\n[Title]\r\n0=\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\r\n");
+        test::writeFile(dir / "Russian.lng",
+                        "[Info]\r\nid=1049\r\n[Title]\r\n0=\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\r\n");
         test::writeFile(dir / "French.lng", "[LngID]\r\nid=1036\r\n");
         test::writeFile(dir / "notes.txt", "");
         test::writeFile(dir / "LEnglish.rtf", "");
@@ -241,12 +300,12 @@ TEST_F(LanguageListTest, ListsLanguageFilesAndChoosesTheStartLanguage)
     const LanguageList list(dir.path());
     EXPECT_EQ(list.names(), (QStringList{"english", "French", "German", "Russian"}));
     SetupSettings s;
-    EXPECT_EQ(list.initialChoice(s, 1049), -1);  // "English" is not "english"
+    EXPECT_EQ(list.initialChoice(s, 1049), -1);   // "English" is not "english"
     s.defaultLanguage = "German";
     EXPECT_EQ(list.initialChoice(s, 1049), 2);
     s.autoDetectLanguage = true;
     EXPECT_EQ(list.initialChoice(s, 1049), 3);
-    EXPECT_EQ(list.initialChoice(s, 1036), 2);  // French keeps its id elsewhere: not found
+    EXPECT_EQ(list.initialChoice(s, 1036), 2);   // French keeps its id elsewhere: not found
     EXPECT_EQ(list.initialChoice(s, 0), 2);
     EXPECT_TRUE(LanguageList(dir / "nowhere").empty());
 }
@@ -292,9 +351,10 @@ TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)
     const LanguageList list(KX_SETUP_DATA_DIR);
     ASSERT_EQ(list.names(), (QStringList{"English", "French", "German", "Italian", "Russian", "Spanish"}));
     const ProfileFile english = ProfileFile::load(data("English.lng"));
-    EXPECT_EQ(english.readString("Welcome", "1"),
-              "This will install <AppName> <AppVersion> on your computer.<#><#>It is strongly recommended that you close "
-              "all other applications before continuing.<#><#>Click Next to continue, or Cancel to exit Setup.");
+    EXPECT_EQ(
+        english.readString("Welcome", "1"),
+        "This will install <AppName> <AppVersion> on your computer.<#><#>It is strongly recommended that you close "
+        "all other applications before continuing.<#><#>Click Next to continue, or Cancel to exit Setup.");
     EXPECT_EQ(english.readString("Buttons", "0"), "< &Back");
     EXPECT_EQ(english.readString("Messages", "1"), "Are you sure you want to abort the installation?");
     static const QRegularExpression markers("<[A-Za-z#]+>|%[sn]");
@@ -321,7 +381,7 @@ TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)
         }
         EXPECT_TRUE(QFile::exists(licenceFile(KX_SETUP_DATA_DIR, name))) << name.toStdString();
     }
-    EXPECT_TRUE(LanguageFile::load(list.pathOf(4)).text("Install", 0).contains(QChar(0x0423)));  // "У"
+    EXPECT_TRUE(LanguageFile::load(list.pathOf(4)).text("Install", 0).contains(QChar(0x0423)));   // "У"
     EXPECT_TRUE(QFile::exists(data("L(Default).rtf")));
 }
 
@@ -341,5 +401,5 @@ TEST_F(ShippedData, PicturesHaveTheirSizes)
     EXPECT_EQ(header("kxheader.bmp"), (std::pair<int32_t, int32_t>{55, 55}));
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

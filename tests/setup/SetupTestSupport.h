@@ -15,7 +15,8 @@ public:
     ScratchDir()
     {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("kxsetup-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("kxsetup-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchDir()
@@ -45,10 +46,7 @@ inline std::string readFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline std::vector<uint8_t> bytesOf(const std::string& s)
-{
-    return {s.begin(), s.end()};
-}
+inline std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 // Every regular file below `root`, relative to it, sorted.
 inline std::vector<std::string> filesBelow(const std::filesystem::path& root)
@@ -60,4 +58,4 @@ inline std::vector<std::string> filesBelow(const std::filesystem::path& root)
     return names;
 }
 
-}  // namespace kx::test
+}   // namespace kx::test

@@ -26,8 +26,8 @@ protected:
     Outcome runWithTemp(const fs::path& tmpdir, const std::string& args)
     {
         const fs::path errFile = dir / "stderr.txt";
-        const std::string command = "TMPDIR='" + tmpdir.string() + "' '" TZ_PACKAGE_PATH "' " + args + " 2>'" +
-                                    errFile.string() + "'";
+        const std::string command =
+            "TMPDIR='" + tmpdir.string() + "' '" TZ_PACKAGE_PATH "' " + args + " 2>'" + errFile.string() + "'";
         Outcome result;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[4096];
@@ -60,7 +60,8 @@ protected:
         std::smatch m;
         std::string script = test::readFile(dir / "work/kxsetup.ini");
         const std::regex line(R"(payload=(\d+) (\d+) (\S+))");
-        for (auto it = std::sregex_iterator(first.out.begin(), first.out.end(), line); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(first.out.begin(), first.out.end(), line); it != std::sregex_iterator();
+             ++it) {
             const std::string key = (*it)[1].str() + "=<InstallDir>/" + (*it)[3].str() + "?";
             script.replace(script.find(key) + key.size(), 1, (*it)[2].str());
         }
@@ -71,7 +72,10 @@ protected:
     }
 
     test::ScratchDir dir;
-    fs::path temp = [this] { fs::create_directories(dir / "tmp"); return dir / "tmp"; }();
+    fs::path temp = [this] {
+        fs::create_directories(dir / "tmp");
+        return dir / "tmp";
+    }();
 };
 
 TEST_F(TzPackage, CreatesListsAndExtractsTheProductPackage)
@@ -81,9 +85,11 @@ TEST_F(TzPackage, CreatesListsAndExtractsTheProductPackage)
     ASSERT_EQ(list.code, 0) << list.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(list.out, m, std::regex(R"(^stub=17\nworking=(\d+)\n)")));
-    for (const char* name : {"English.lng", "Russian.lng", "L(Default).rtf", "kxsetup.ini", "kxwizard.bmp", "kxheader.bmp"})
+    for (const char* name :
+         {"English.lng", "Russian.lng", "L(Default).rtf", "kxsetup.ini", "kxwizard.bmp", "kxheader.bmp"})
         EXPECT_NE(list.out.find(std::string("file=") + name + "\n"), std::string::npos) << name;
-    EXPECT_TRUE(std::regex_search(list.out, std::regex(R"(payload=0 \d+ talvane-zuvazeza\npayload=1 \d+ Uninstall.exe\n$)")));
+    EXPECT_TRUE(
+        std::regex_search(list.out, std::regex(R"(payload=0 \d+ talvane-zuvazeza\npayload=1 \d+ Uninstall.exe\n$)")));
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2 + 16 + 2);
 
     const Outcome extract = run("extract " + q(setup) + " " + q(dir / "out"));
@@ -99,9 +105,9 @@ TEST_F(TzPackage, DamagedPackagesAreReportedAsCorrupted)
 {
     const std::string bytes = test::readFile(buildSetup());
     const std::string damaged[] = {
-        bytes.substr(0, bytes.size() - 1),             // trailer cut
-        bytes.substr(0, bytes.size() - 40) + bytes.substr(bytes.size() - 10),  // last payload cut
-        bytes.substr(0, 17) + "x" + bytes.substr(18),  // length field not decimal
+        bytes.substr(0, bytes.size() - 1),                                      // trailer cut
+        bytes.substr(0, bytes.size() - 40) + bytes.substr(bytes.size() - 10),   // last payload cut
+        bytes.substr(0, 17) + "x" + bytes.substr(18),                           // length field not decimal
     };
     for (const std::string& content : damaged) {
         test::writeFile(dir / "damaged", content);
@@ -147,7 +153,8 @@ TEST_F(TzPackage, RefusesOutputsThatAreInputsAndUnreadableInputs)
         std::string args;
     } cases[] = {
         {"output is the stub", createArgs(dir / "stub", dir / "payloads/Uninstall.exe")},
-        {"output is the stub by another spelling", createArgs(dir / "payloads/../stub", dir / "payloads/Uninstall.exe")},
+        {"output is the stub by another spelling",
+         createArgs(dir / "payloads/../stub", dir / "payloads/Uninstall.exe")},
         {"output is the payload", createArgs(dir / "payloads/Uninstall.exe", dir / "payloads/Uninstall.exe")},
         {"output is a hard link to the payload", createArgs(dir / "hard-link", dir / "payloads/Uninstall.exe")},
         {"output is a link to the stub", createArgs(dir / "soft-link", dir / "payloads/Uninstall.exe")},
@@ -163,7 +170,8 @@ TEST_F(TzPackage, RefusesOutputsThatAreInputsAndUnreadableInputs)
     EXPECT_TRUE(test::readFile(dir / "setup") == setupBefore);
     EXPECT_EQ(test::readFile(dir / "stub"), stubBefore);
     EXPECT_EQ(test::readFile(dir / "payloads/Uninstall.exe"), payloadBefore);
-    EXPECT_EQ(test::filesBelow(dir.path() / "payloads"), (std::vector<std::string>{"Uninstall.exe", "talvane-zuvazeza"}));
+    EXPECT_EQ(test::filesBelow(dir.path() / "payloads"),
+              (std::vector<std::string>{"Uninstall.exe", "talvane-zuvazeza"}));
     // Nothing left beside the output either.
     for (const auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".setup."), std::string::npos) << e.path();
@@ -198,5 +206,5 @@ TEST_F(TzPackage, NamesWithControlCharactersAreShownVisibly)
     EXPECT_NE(create.out.find(" red\\x1b]0;title\\x07\\x1b[31m\n"), std::string::npos) << create.out;
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -18,7 +18,7 @@ using namespace kx;
 namespace {
 
 struct Host : UninstallHost {
-    QList<bool> answers;  // taken in turn; empty: the default button
+    QList<bool> answers;   // taken in turn; empty: the default button
     QList<SetupMessage> shown;
     QStringList skips;
     bool ask(const SetupMessage& m) override
@@ -137,7 +137,8 @@ TEST_F(UninstallerTest, RecordsAreUndoneInSectionOrderAndEachSectionFromLastToFi
     write(group + QStringLiteral("/App.desktop"));
     QStringList seen;
     services.onStart = [&](const QString& program) {
-        seen << program + (exists(dest + QStringLiteral("/a")) ? QStringLiteral(" with files") : QStringLiteral(" after"));
+        seen << program +
+                    (exists(dest + QStringLiteral("/a")) ? QStringLiteral(" with files") : QStringLiteral(" after"));
     };
 
     ASSERT_TRUE(run());
@@ -313,7 +314,11 @@ TEST_F(UninstallerTest, UnusableInformationFilesAreReportedAndRemoveNothing)
     } cases[] = {
         {"missing", {}, "does not exist."},
         {"empty", QByteArray(""), "is damaged"},
-        {"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe[General]\0InstallDir=\x01", 32), "is damaged"},
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0\xff\xfe[General]\0InstallDir=\x01",
+                    32),
+         "is damaged"},
         {"truncated before InstallDir", whole.left(whole.indexOf("InstallDir") + 5), "is damaged"},
         {"other folder", whole, "is damaged"},
     };
@@ -375,7 +380,12 @@ TEST_F(UninstallerTest, TheFinalMessageFollowsRestartAndAddress)
         {"0", "", true, QStringLiteral("M2\r\nend"), SetupMessage::Icon::Information, {}},
         {"0", "https://x.example/", true, QStringLiteral("M2\r\nend\r\n\r\nM3\r\nend"), SetupMessage::Icon::Question,
          QStringLiteral("open https://x.example/")},
-        {"0", "https://x.example/", false, QStringLiteral("M2\r\nend\r\n\r\nM3\r\nend"), SetupMessage::Icon::Question, {}},
+        {"0",
+         "https://x.example/",
+         false,
+         QStringLiteral("M2\r\nend\r\n\r\nM3\r\nend"),
+         SetupMessage::Icon::Question,
+         {}},
         {"1", "https://x.example/", true, QStringLiteral("M5\r\nend"), SetupMessage::Icon::Question,
          QStringLiteral("restart")},
         {"1", "", false, QStringLiteral("M5\r\nend"), SetupMessage::Icon::Question, {}},
@@ -404,7 +414,8 @@ TEST_F(UninstallerTest, FirstRunAsksAndCopiesOnlyAfterYes)
 
     EXPECT_FALSE(u.prepare(program, temp));
     ASSERT_EQ(host.shown.size(), 1);
-    EXPECT_EQ(host.shown[0].text, QStringLiteral("File \"") + dest + QStringLiteral("/Uninstall.ini\" does not exist."));
+    EXPECT_EQ(host.shown[0].text,
+              QStringLiteral("File \"") + dest + QStringLiteral("/Uninstall.ini\" does not exist."));
 
     ASSERT_TRUE(info.save(dest + QStringLiteral("/Uninstall.ini")));
     host.shown.clear();
@@ -433,4 +444,4 @@ TEST_F(UninstallerTest, FirstRunAsksAndCopiesOnlyAfterYes)
     EXPECT_EQ(runOf(QStringLiteral("/x/Uninstall")), UninstallRun::None);
 }
 
-}  // namespace
+}   // namespace

@@ -31,7 +31,7 @@ Sheet sheet(const QString& month, const QString& year)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CalendarRules, FirstWeekdayOfEveryMonthIsGregorianForYears1To9999)
 {
@@ -66,22 +66,17 @@ TEST(CalendarRules, MonthSheets)
         int first, last;   // button indexes of day 1 and the last day, -1 for an empty grid
         const char* lastDay;
     } cases[] = {
-        {"January", "2011", 6, 36, "31"},       // starts on Saturday: the sixth row is used
-        {"March", "2009", 0, 30, "31"},         // starts on Sunday
-        {"Febuary", "2008", 5, 33, "29"},
-        {"Febuary", "1900", 4, 31, "28"},
-        {"Febuary", "2000", 2, 30, "29"},
-        {"Febuary", "2100", 1, 28, "28"},
-        {"Febuary", "2015", 0, 27, "28"},       // exactly four rows
-        {"January", "2009abc", 4, 34, "31"},    // letters after the digits
-        {" 2009", "2009", -1, -1, ""},          // not a month
-        {"February", "2009", -1, -1, ""},
-        {"Month", "Year", -1, -1, ""},
-        {"January", "99999", -1, -1, ""},       // beyond the years drawn
-        {"January", "-5", -1, -1, ""},
-        {"January", "1e300", -1, -1, ""},
-        {"December", "9999", 3, 33, "31"},
-        {"January", "0", 6, 36, "31"},          // year 0 is the leap year before year 1
+        {"January", "2011", 6, 36, "31"},   // starts on Saturday: the sixth row is used
+        {"March", "2009", 0, 30, "31"},     // starts on Sunday
+        {"Febuary", "2008", 5, 33, "29"},    {"Febuary", "1900", 4, 31, "28"},
+        {"Febuary", "2000", 2, 30, "29"},    {"Febuary", "2100", 1, 28, "28"},
+        {"Febuary", "2015", 0, 27, "28"},      // exactly four rows
+        {"January", "2009abc", 4, 34, "31"},   // letters after the digits
+        {" 2009", "2009", -1, -1, ""},         // not a month
+        {"February", "2009", -1, -1, ""},    {"Month", "Year", -1, -1, ""},
+        {"January", "99999", -1, -1, ""},   // beyond the years drawn
+        {"January", "-5", -1, -1, ""},       {"January", "1e300", -1, -1, ""},
+        {"December", "9999", 3, 33, "31"},   {"January", "0", 6, 36, "31"},   // year 0 is the leap year before year 1
     };
     for (const auto& c : cases) {
         const Sheet s = sheet(c.month, c.year);
@@ -106,10 +101,12 @@ TEST(CalendarRules, YearArrows)
         const char* previous;
         const char* next;
     } cases[] = {
-        {"2009", "2008", "2010"}, {"1000", "0999", "1001"}, {"0999", "0998", "1000"}, {"999", "0998", "1000"},
-        {"0002", "0001", "3"},    {"0001", "0001", "2"},    {"1", "0000", "2"},       {"0000", "0000", "1"},
-        {"", "", "1"},            {"2009x", "2008", "2010"}, {"abc", "abc", "1"},     {"9999", "9998", "9999"},
-        {"99999", "9999", "99999"}, {"1e300", "9999", "1e300"}, {"-5", "-5", "0"},   {"12.7", "0011", "13"},
+        {"2009", "2008", "2010"},   {"1000", "0999", "1001"},   {"0999", "0998", "1000"},
+        {"999", "0998", "1000"},    {"0002", "0001", "3"},      {"0001", "0001", "2"},
+        {"1", "0000", "2"},         {"0000", "0000", "1"},      {"", "", "1"},
+        {"2009x", "2008", "2010"},  {"abc", "abc", "1"},        {"9999", "9998", "9999"},
+        {"99999", "9999", "99999"}, {"1e300", "9999", "1e300"}, {"-5", "-5", "0"},
+        {"12.7", "0011", "13"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(previousYearText(c.year), QLatin1String(c.previous)) << c.year;
@@ -124,9 +121,12 @@ TEST(CalendarRules, DayCountsAndMessage)
         const char* passed;
         const char* left;
     } cases[] = {
-        {QDate(2009, 1, 1), "367 days passed after 31st December,2007 till today.", "0 days left for the year 2009 from today."},
-        {QDate(2008, 1, 1), "1 days passed after 31st December,2007 till today.", "366 days left for the year 2009 from today."},
-        {QDate(2009, 3, 15), "440 days passed after 31st December,2007 till today.", "-73 days left for the year 2009 from today."},
+        {QDate(2009, 1, 1), "367 days passed after 31st December,2007 till today.",
+         "0 days left for the year 2009 from today."},
+        {QDate(2008, 1, 1), "1 days passed after 31st December,2007 till today.",
+         "366 days left for the year 2009 from today."},
+        {QDate(2009, 3, 15), "440 days passed after 31st December,2007 till today.",
+         "-73 days left for the year 2009 from today."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(daysPassedText(c.today), QLatin1String(c.passed));

@@ -53,7 +53,7 @@ QString randomText(QRandomGenerator& rng, int length)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Cryptogram, TheWheelsArePermutationsOfTheSetAndStayFixed)
 {
@@ -88,7 +88,7 @@ TEST(Cryptogram, PasswordCodesAndTurn)
     const struct {
         char32_t c;
         uint code;
-    } cases[] = {{U'A', 65}, {U' ', 32}, {U'\u00e9', 0xE9}, {U'\u20ac', 0x80}, {U'\u017d', 0x8E},
+    } cases[] = {{U'A', 65},        {U' ', 32},        {U'\u00e9', 0xE9},  {U'\u20ac', 0x80},       {U'\u017d', 0x8E},
                  {U'\u0178', 0x9F}, {U'\u0081', 0x81}, {U'\u03a9', 0x3A9}, {U'\U0001F600', 0x1F600}};
     for (const auto& c : cases) EXPECT_EQ(passwordCode(c.c), c.code) << uint(c.c);
     EXPECT_EQ(passwordTurn(QString()), 0);
@@ -96,7 +96,8 @@ TEST(Cryptogram, PasswordCodesAndTurn)
     // A character beyond 16 bits is one position, not two.
     EXPECT_EQ(passwordTurn(QString::fromUcs4(U"\U0001F600a")), (0x1F600 + 2 * 97) % 85);
     // Turning by the sum modulo 85 is turning step by step, also for a long password.
-    for (const QString& password : {QStringLiteral("secret"), QStringLiteral("\u20ac\u00e9\u03a9"), QString(300, 'z')}) {
+    for (const QString& password :
+         {QStringLiteral("secret"), QStringLiteral("\u20ac\u00e9\u03a9"), QString(300, 'z')}) {
         QString plain = plainWheel(), cipher = cipherWheel();
         ScrambleWheels(plain, cipher, password);
         QString slowPlain = plainWheel(), slowCipher = cipherWheel();

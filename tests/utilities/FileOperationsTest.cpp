@@ -37,7 +37,7 @@ struct Tree {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(FileOperations, AFileCopiedOrMovedOntoItselfUnderAnySpellingIsKept)
 {
@@ -46,9 +46,9 @@ TEST(FileOperations, AFileCopiedOrMovedOntoItselfUnderAnySpellingIsKept)
     ASSERT_EQ(::symlink(t.path("d/f.txt").toUtf8().constData(), t.path("link.txt").toUtf8().constData()), 0);
     ASSERT_EQ(::symlink(t.path("d").toUtf8().constData(), t.path("dlink").toUtf8().constData()), 0);
     ASSERT_EQ(::link(t.path("d/f.txt").toUtf8().constData(), t.path("d/hard.txt").toUtf8().constData()), 0);
-    for (const QString& other : {t.path("d/f.txt"), t.path("d/./f.txt"), t.path("d//f.txt"), t.path("d/../d/f.txt"),
-                                 t.path("link.txt"), t.path("dlink/f.txt"), t.path("d/hard.txt"),
-                                 "/" + t.path("d/f.txt")}) {
+    for (const QString& other :
+         {t.path("d/f.txt"), t.path("d/./f.txt"), t.path("d//f.txt"), t.path("d/../d/f.txt"), t.path("link.txt"),
+          t.path("dlink/f.txt"), t.path("d/hard.txt"), "/" + t.path("d/f.txt")}) {
         SCOPED_TRACE(other.toStdString());
         EXPECT_FALSE(copyFile(t.path("d/f.txt"), other, true).ok());
         EXPECT_FALSE(moveFile(t.path("d/f.txt"), other, true).ok());
@@ -136,9 +136,16 @@ TEST(FileOperations, RenamesStayInTheirFolderAndNeverReplace)
         QString newName;
         bool ok;
     } cases[] = {
-        {"sub/f.txt", false}, {"../f.txt", false}, {"", false}, {"..", false}, {"g.txt", false},
-        {"with blanks and \"quotes\".txt", true}, {"line\nbreak.txt", true}, {QString(255, 'L'), true},
-        {QString(256, 'L'), false}, {"F.TXT", true},
+        {"sub/f.txt", false},
+        {"../f.txt", false},
+        {"", false},
+        {"..", false},
+        {"g.txt", false},
+        {"with blanks and \"quotes\".txt", true},
+        {"line\nbreak.txt", true},
+        {QString(255, 'L'), true},
+        {QString(256, 'L'), false},
+        {"F.TXT", true},
     };
     QString current = "f.txt";
     for (const Case& c : cases) {
@@ -195,10 +202,12 @@ TEST(FileOperations, PatternsMatchWithoutRegardToCase)
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "README", true},    {"*.*", "a.b.c", true},          {"*.txt", "A.TXT", true},
-        {"*.txt", "a.txt.bak", false}, {"*.jpeg", "a.jpg", false},     {"*.bmp;*.jpg;*.png", "x.PNG", true},
-        {"*.bmp;*.jpg", "x.gif", false}, {"   ", "anything", true},    {"a?c.*", "abc.d", true},
-        {"*.mp3", "song name with blanks.mp3", true}, {"[x].txt", "x.txt", true},
+        {"*.*", "README", true},         {"*.*", "a.b.c", true},
+        {"*.txt", "A.TXT", true},        {"*.txt", "a.txt.bak", false},
+        {"*.jpeg", "a.jpg", false},      {"*.bmp;*.jpg;*.png", "x.PNG", true},
+        {"*.bmp;*.jpg", "x.gif", false}, {"   ", "anything", true},
+        {"a?c.*", "abc.d", true},        {"*.mp3", "song name with blanks.mp3", true},
+        {"[x].txt", "x.txt", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Pattern(c.pattern).matches(QString(c.name)), c.match) << c.pattern << " " << c.name;

@@ -31,7 +31,7 @@ struct Tree {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(FileSearch, SubfoldersLastToFirstAndEachFoldersFilesAfterItsSubfolders)
 {
@@ -61,8 +61,7 @@ TEST(FileSearch, CancelKeepsFoundFilesAndLetsOpenFoldersFinish)
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(search.stepOnce(found));
     ASSERT_EQ(t.relative(found), QStringList({"b/fb", "a/a2/f2"}));
     search.cancel();
-    while (search.stepOnce(found)) {
-    }
+    while (search.stepOnce(found)) {}
     // a1 is never entered, so a ends without its files; the start folder still adds its own.
     EXPECT_EQ(t.relative(found), QStringList({"b/fb", "a/a2/f2", "fr"}));
 }

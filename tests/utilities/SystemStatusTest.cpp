@@ -56,7 +56,7 @@ QStringList texts(const std::vector<Message>& messages)
     return t;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SystemStatus, MemoryTextOfA24GigabyteMachine)
 {
@@ -68,13 +68,13 @@ TEST(SystemStatus, MemoryTextOfA24GigabyteMachine)
     m.totalVirtual = uint64_t{1} << 47;
     m.availableVirtual = m.totalVirtual - 3 * kGiB;
     const QString rule(32, '-');
-    EXPECT_EQ(memoryText(m), lines({"MEMORY STATUS", QString(28, '='), "Loaded memory = 33 % used", rule,
-                                    "Physical memory = 24,576 Mb  =  25,165,824 Kb",
-                                    "Free Physical memory = 16,384 Mb  =  16,777,216 Kb", rule,
-                                    "Paging file = 32,768 Mb  =  33,554,432 Kb",
-                                    "Free Paging file = 20,480 Mb  =  20,971,520 Kb", rule,
-                                    "Virtual memory : 134,217,728 Mb  =  137,438,953,472 Kb",
-                                    "Free Virtual memory = 134,214,656 Mb  =  137,435,807,744 Kb"}));
+    EXPECT_EQ(
+        memoryText(m),
+        lines({"MEMORY STATUS", QString(28, '='), "Loaded memory = 33 % used", rule,
+               "Physical memory = 24,576 Mb  =  25,165,824 Kb", "Free Physical memory = 16,384 Mb  =  16,777,216 Kb",
+               rule, "Paging file = 32,768 Mb  =  33,554,432 Kb", "Free Paging file = 20,480 Mb  =  20,971,520 Kb",
+               rule, "Virtual memory : 134,217,728 Mb  =  137,438,953,472 Kb",
+               "Free Virtual memory = 134,214,656 Mb  =  137,435,807,744 Kb"}));
 }
 
 TEST(SystemStatus, ZeroFiguresAreBlankAndPartsOfAMegabyteRound)
@@ -86,12 +86,11 @@ TEST(SystemStatus, ZeroFiguresAreBlankAndPartsOfAMegabyteRound)
     m.totalVirtual = 4 * kGiB;
     m.availableVirtual = 0;
     const QString rule(32, '-');
-    EXPECT_EQ(memoryText(m), lines({"MEMORY STATUS", QString(28, '='), "Loaded memory =  % used", rule,
-                                    "Physical memory = 512 Mb  =  524,288 Kb",
-                                    "Free Physical memory = 1 Mb  =  1,000 Kb", rule,
-                                    "Paging file = 512 Mb  =  524,288 Kb", "Free Paging file = 1 Mb  =  1,000 Kb",
-                                    rule, "Virtual memory : 4,096 Mb  =  4,194,304 Kb",
-                                    "Free Virtual memory =  Mb  =   Kb"}));
+    EXPECT_EQ(memoryText(m),
+              lines({"MEMORY STATUS", QString(28, '='), "Loaded memory =  % used", rule,
+                     "Physical memory = 512 Mb  =  524,288 Kb", "Free Physical memory = 1 Mb  =  1,000 Kb", rule,
+                     "Paging file = 512 Mb  =  524,288 Kb", "Free Paging file = 1 Mb  =  1,000 Kb", rule,
+                     "Virtual memory : 4,096 Mb  =  4,194,304 Kb", "Free Virtual memory =  Mb  =   Kb"}));
 }
 
 TEST(SystemStatus, NetworkBox)
@@ -105,25 +104,42 @@ TEST(SystemStatus, NetworkBox)
         int cleanups;   // every interface started is shut down again
     } cases[] = {
         {"working network", [](FakeSockets&) {}, "IP Host Name: deskpc\r\nIP Address: 192.168.1.20", {}, 2},
-        {"no network stack", [](FakeSockets& s) { s.start.started = false; }, "IP Host Name: \r\nIP Address: ",
-         {"The 32-bit Windows Socket is not responding.", "The 32-bit Windows Socket is not responding."}, 0},
-        {"no sockets", [](FakeSockets& s) { s.start.maxSockets = 0; }, "IP Host Name: \r\nIP Address: ",
+        {"no network stack",
+         [](FakeSockets& s) { s.start.started = false; },
+         "IP Host Name: \r\nIP Address: ",
+         {"The 32-bit Windows Socket is not responding.", "The 32-bit Windows Socket is not responding."},
+         0},
+        {"no sockets",
+         [](FakeSockets& s) { s.start.maxSockets = 0; },
+         "IP Host Name: \r\nIP Address: ",
          {"This application requires a minimum of 1 supported sockets.",
-          "This application requires a minimum of 1 supported sockets."}, 0},
-        {"old version", [](FakeSockets& s) { s.start.minor = 0; }, "IP Host Name: \r\nIP Address: ",
+          "This application requires a minimum of 1 supported sockets."},
+         0},
+        {"old version",
+         [](FakeSockets& s) { s.start.minor = 0; },
+         "IP Host Name: \r\nIP Address: ",
          {"Sockets version 1.0 is not supported by 32-bit Windows Sockets.",
-          "Sockets version 1.0 is not supported by 32-bit Windows Sockets."}, 0},
+          "Sockets version 1.0 is not supported by 32-bit Windows Sockets."},
+         0},
         {"host name fails",
          [](FakeSockets& s) {
              s.name.reset();
              s.error = 10093;
          },
          "IP Host Name: \r\nIP Address: ",
-         {"Windows Sockets error  10093 has occurred.  " + noHost, "Windows Sockets error  10093 has occurred. " + noHost}, 2},
-        {"look-up fails", [](FakeSockets& s) { s.address.reset(); }, "IP Host Name: deskpc\r\nIP Address: ",
-         {"Windows Sockets are not responding. " + noHost}, 2},
-        {"clean-up fails", [](FakeSockets& s) { s.cleans = false; }, "IP Host Name: deskpc\r\nIP Address: 192.168.1.20",
-         {"Socket error occurred in Cleanup.", "Socket error occurred in Cleanup."}, 2},
+         {"Windows Sockets error  10093 has occurred.  " + noHost,
+          "Windows Sockets error  10093 has occurred. " + noHost},
+         2},
+        {"look-up fails",
+         [](FakeSockets& s) { s.address.reset(); },
+         "IP Host Name: deskpc\r\nIP Address: ",
+         {"Windows Sockets are not responding. " + noHost},
+         2},
+        {"clean-up fails",
+         [](FakeSockets& s) { s.cleans = false; },
+         "IP Host Name: deskpc\r\nIP Address: 192.168.1.20",
+         {"Socket error occurred in Cleanup.", "Socket error occurred in Cleanup."},
+         2},
     };
     for (const auto& c : cases) {
         FakeSockets sockets;

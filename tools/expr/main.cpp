@@ -20,7 +20,7 @@ expr::Variant argument(const QString& text)
 
 void print(const char* key, const QString& value) { std::printf("%s=%s\n", key, value.toUtf8().constData()); }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

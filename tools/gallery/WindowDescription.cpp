@@ -25,7 +25,7 @@ QJsonObject describeWidget(const QWidget* w)
             {"geometry", geometryOf(w)}};
 }
 
-} // namespace
+}   // namespace
 
 QJsonObject describeWindow(QWidget* window)
 {
@@ -35,11 +35,16 @@ QJsonObject describeWindow(QWidget* window)
         if (auto* w = qobject_cast<const QWidget*>(o)) {
             controls.append(describeWidget(w));
         } else if (auto* a = qobject_cast<const QAction*>(o)) {
-            controls.append(QJsonObject{{"name", a->objectName()}, {"kind", "QAction"}, {"text", a->text()},
-                                        {"visible", a->isVisible()}, {"enabled", a->isEnabled()}});
+            controls.append(QJsonObject{{"name", a->objectName()},
+                                        {"kind", "QAction"},
+                                        {"text", a->text()},
+                                        {"visible", a->isVisible()},
+                                        {"enabled", a->isEnabled()}});
         } else if (auto* t = qobject_cast<const tz::Timer*>(o)) {
-            controls.append(QJsonObject{{"name", t->objectName()}, {"kind", "Timer"},
-                                        {"interval", t->interval()}, {"enabled", t->isEnabled()}});
+            controls.append(QJsonObject{{"name", t->objectName()},
+                                        {"kind", "Timer"},
+                                        {"interval", t->interval()},
+                                        {"enabled", t->isEnabled()}});
         }
     }
     return {{"name", window->objectName()},

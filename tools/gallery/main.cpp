@@ -24,7 +24,7 @@ void useFullHdScreen(QTemporaryFile& config)
     config.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,8 +61,8 @@ int main(int argc, char** argv)
         }
         const bool saved = form->grab().save(out.filePath(name + ".png"));
         QFile json(out.filePath(name + ".json"));
-        const bool written = json.open(QIODevice::WriteOnly) &&
-                             json.write(QJsonDocument(describeWindow(form)).toJson()) > 0;
+        const bool written =
+            json.open(QIODevice::WriteOnly) && json.write(QJsonDocument(describeWindow(form)).toJson()) > 0;
         if (!saved || !written) ++failures;
         std::printf("%s\n", qPrintable(name));
     }

@@ -26,7 +26,7 @@ bool failed(GError* err, std::string& error)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool writeMszipCabinet(const fs::path& output, const std::vector<CabinetInput>& inputs, std::string& error)
 {
@@ -79,4 +79,4 @@ std::vector<CabinetInput> folderInputs(const fs::path& folder)
     return inputs;
 }
 
-}  // namespace kx
+}   // namespace kx

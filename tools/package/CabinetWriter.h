@@ -7,7 +7,7 @@
 namespace kx {
 
 struct CabinetInput {
-    std::string name;  // stored name; a backslash separates folders
+    std::string name;   // stored name; a backslash separates folders
     std::filesystem::path file;
 };
 
@@ -17,4 +17,4 @@ bool writeMszipCabinet(const std::filesystem::path& output, const std::vector<Ca
 // The regular files below `folder`, named relative to it with backslashes, sorted.
 std::vector<CabinetInput> folderInputs(const std::filesystem::path& folder);
 
-}  // namespace kx
+}   // namespace kx

@@ -36,10 +36,7 @@ public:
         }
     }
     // Uncompressed blocks start on a word boundary after 1 to 16 bits of padding.
-    void align()
-    {
-        bits(0, used_ == 0 ? 16 : 16 - used_);
-    }
+    void align() { bits(0, used_ == 0 ? 16 : 16 - used_); }
 
 private:
     void flush()
@@ -58,8 +55,8 @@ std::vector<uint8_t> frameBlock(const uint8_t* data, size_t size, bool first)
 {
     std::vector<uint8_t> out;
     BitWriter writer(out);
-    if (first) writer.bits(0, 1);  // no call translation
-    writer.bits(3, 3);             // uncompressed block
+    if (first) writer.bits(0, 1);   // no call translation
+    writer.bits(3, 3);              // uncompressed block
     writer.bits(uint32_t(size), 24);
     writer.align();
     for (int r = 0; r < 3; ++r) put32(out, 1);
@@ -68,7 +65,7 @@ std::vector<uint8_t> frameBlock(const uint8_t* data, size_t size, bool first)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<uint8_t> lzxStoredCabinet(const std::vector<StoredMember>& members, int windowBits)
 {
@@ -94,7 +91,7 @@ std::vector<uint8_t> lzxStoredCabinet(const std::vector<StoredMember>& members, 
     for (size_t at = 0; at < stream.size(); at += kFrame, ++blockCount) {
         const size_t size = std::min(kFrame, stream.size() - at);
         const std::vector<uint8_t> body = frameBlock(stream.data() + at, size, at == 0);
-        put32(blocks, 0);  // no checksum
+        put32(blocks, 0);   // no checksum
         put16(blocks, uint32_t(body.size()));
         put16(blocks, uint32_t(size));
         blocks.insert(blocks.end(), body.begin(), body.end());
@@ -108,11 +105,11 @@ std::vector<uint8_t> lzxStoredCabinet(const std::vector<StoredMember>& members, 
     put32(cab, 0);
     put32(cab, kHeader + kFolder);
     put32(cab, 0);
-    cab.push_back(3);  // format version 1.3
+    cab.push_back(3);   // format version 1.3
     cab.push_back(1);
     put16(cab, 1);
     put16(cab, uint32_t(members.size()));
-    put16(cab, 0);  // flags: no set, no reserve
+    put16(cab, 0);   // flags: no set, no reserve
     put16(cab, 0x4B58);
     put16(cab, 0);
     put32(cab, dataStart);
@@ -132,4 +129,4 @@ bool writeLzxStoredCabinet(const std::filesystem::path& output, const std::vecto
     return bool(out.flush());
 }
 
-}  // namespace kx
+}   // namespace kx

@@ -11,11 +11,11 @@ namespace kx {
 struct StoredMember {
     std::string name;
     std::vector<uint8_t> data;
-    uint16_t attributes = 0x20;  // archive
+    uint16_t attributes = 0x20;   // archive
 };
 
 std::vector<uint8_t> lzxStoredCabinet(const std::vector<StoredMember>& members, int windowBits = 21);
 bool writeLzxStoredCabinet(const std::filesystem::path& output, const std::vector<StoredMember>& members,
                            int windowBits = 21);
 
-}  // namespace kx
+}   // namespace kx

@@ -61,7 +61,7 @@ int withPackage(const std::string& file, std::ostream& err,
     return ok ? 0 : 1;
 }
 
-}  // namespace
+}   // namespace
 
 int createCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -117,4 +117,4 @@ int extractCommand(const std::string& file, const std::string& folder, std::ostr
     });
 }
 
-}  // namespace kx
+}   // namespace kx

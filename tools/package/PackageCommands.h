@@ -11,4 +11,4 @@ int createCommand(const std::vector<std::string>& args, std::ostream& out, std::
 int listCommand(const std::string& file, std::ostream& out, std::ostream& err);
 int extractCommand(const std::string& file, const std::string& folder, std::ostream& err);
 
-}  // namespace kx
+}   // namespace kx

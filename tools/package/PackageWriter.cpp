@@ -59,7 +59,8 @@ struct PendingOutput {
     }
     bool commit(const fs::path& output, mode_t mode)
     {
-        const bool written = std::fflush(file) == 0 && ::fchmod(::fileno(file), mode) == 0 && ::fsync(::fileno(file)) == 0;
+        const bool written =
+            std::fflush(file) == 0 && ::fchmod(::fileno(file), mode) == 0 && ::fsync(::fileno(file)) == 0;
         const bool closed = std::fclose(file) == 0;
         file = nullptr;
         if (!written || !closed || ::rename(path.c_str(), output.c_str()) != 0) return false;
@@ -80,10 +81,7 @@ mode_t currentUmask()
     return mask;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool readable(const fs::path& file)
 {
@@ -99,10 +97,10 @@ bool readable(const fs::path& file)
 // so that no name spelling or link lets the output truncate an input.
 bool checkInputs(const fs::path& output, const std::vector<fs::path>& inputs, std::string& error)
 {
-    struct stat out{};
+    struct stat out {};
     const bool outputExists = ::stat(output.c_str(), &out) == 0;
     for (const fs::path& input : inputs) {
-        struct stat in{};
+        struct stat in {};
         if (::stat(input.c_str(), &in) != 0 || !S_ISREG(in.st_mode) || !readable(input)) {
             error = "cannot read " + input.string();
             return false;
@@ -115,7 +113,7 @@ bool checkInputs(const fs::path& output, const std::vector<fs::path>& inputs, st
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 std::string decimalField(uint64_t value)
 {
@@ -129,7 +127,7 @@ std::optional<fs::path> usableTempFolder(std::string& problem)
 {
     const char* env = std::getenv("TMPDIR");
     const fs::path folder = env && *env ? fs::path(env) : fs::path("/tmp");
-    struct stat st{};
+    struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
         problem = "the temporary folder " + folder.string() + " is missing or cannot be written";
         return std::nullopt;
@@ -179,8 +177,8 @@ bool writePackage(const fs::path& output, const fs::path& stub, const fs::path& 
         error = "cannot write beside " + output.string();
         return false;
     }
-    bool ok = append(out.file, stub) && std::fwrite(lengthField.data(), 1, 10, out.file) == 10 &&
-              append(out.file, working);
+    bool ok =
+        append(out.file, stub) && std::fwrite(lengthField.data(), 1, 10, out.file) == 10 && append(out.file, working);
     for (const fs::path& cabinet : cabinets) ok = ok && append(out.file, cabinet);
     ok = ok && std::fwrite(trailer.data(), 1, 10, out.file) == 10;
     // The package runs as a program when its stub does.
@@ -190,4 +188,4 @@ bool writePackage(const fs::path& output, const fs::path& stub, const fs::path& 
     return ok;
 }
 
-}  // namespace kx
+}   // namespace kx

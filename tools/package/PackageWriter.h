@@ -10,8 +10,8 @@
 namespace kx {
 
 struct PackagedPayload {
-    std::string name;  // stored name: the payload file's own name
-    uint64_t size = 0; // bytes of its cabinet in the package
+    std::string name;    // stored name: the payload file's own name
+    uint64_t size = 0;   // bytes of its cabinet in the package
 };
 
 struct PackageSummary {
@@ -33,4 +33,4 @@ std::string decimalField(uint64_t value);
 // $TMPDIR (else /tmp) when it is a folder we may create in; else nothing and the reason.
 std::optional<std::filesystem::path> usableTempFolder(std::string& problem);
 
-}  // namespace kx
+}   // namespace kx

@@ -23,7 +23,7 @@ int run(const std::vector<std::string>& args)
     return usage();
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

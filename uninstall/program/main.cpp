@@ -90,7 +90,7 @@ bool startCopy(const QString& program, const QString& installDir)
     return ::posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ) == 0;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         if (argc != 2) return 0;
         const QString copies = QFileInfo(self).absolutePath();
         const bool done = uninstaller.work(copies + QStringLiteral("/") + QLatin1String(kx::kCopyInfoName),
-                                                        QString::fromLocal8Bit(argv[1]));
+                                           QString::fromLocal8Bit(argv[1]));
         kx::Uninstaller::removePrivateFolder(copies);
         return done ? 0 : 1;
     }

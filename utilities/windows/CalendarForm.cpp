@@ -31,7 +31,7 @@ QComboBox* addMonthList(QWidget* parent, const QString& name, const QRect& place
 
 QString currentYear() { return QString::number(today().year()); }
 
-} // namespace
+}   // namespace
 
 CalendarForm::CalendarForm()
 {
@@ -53,7 +53,8 @@ CalendarForm::CalendarForm()
     month_ = addMonthList(this, QStringLiteral("Combo1"), QRect(1320, 960, 3720, 480));
     month_->setFont(plain);
 
-    addLabel(this, QStringLiteral("Label6"), QStringLiteral("Migrate to Date:"), QRect(7320, 120, 3600, 360))->setFont(plain);
+    addLabel(this, QStringLiteral("Label6"), QStringLiteral("Migrate to Date:"), QRect(7320, 120, 3600, 360))
+        ->setFont(plain);
     migrateMonth_ = addMonthList(this, QStringLiteral("Combo3"), QRect(7320, 540, 1920, 420));
     migrateYear_ = addTextBox(this, QStringLiteral("Text3"), QRect(9360, 540, 1560, 420));
     auto* find = addButton(this, QStringLiteral("cmddaysfind"), QStringLiteral("Migrate (Double Click)"),
@@ -83,7 +84,8 @@ CalendarForm::CalendarForm()
 
     connect(year_, &QLineEdit::textChanged, this, &CalendarForm::redraw);
     connect(month_, &QComboBox::activated, this, &CalendarForm::redraw);
-    connect(earlier, &QPushButton::clicked, this, [this] { year_->setText(calendar::previousYearText(year_->text())); });
+    connect(earlier, &QPushButton::clicked, this,
+            [this] { year_->setText(calendar::previousYearText(year_->text())); });
     connect(later, &QPushButton::clicked, this, [this] { year_->setText(calendar::nextYearText(year_->text())); });
     connect(find, &QPushButton::clicked, this, &CalendarForm::migrate);
     // Arriving in the year box empties the month, so the window opens elsewhere.
@@ -175,4 +177,4 @@ void CalendarForm::paintEvent(QPaintEvent* event)
 
 TZ_REGISTER_FORM("frmcalendar", CalendarForm, "", false)
 
-} // namespace tz
+}   // namespace tz

@@ -33,4 +33,4 @@ private:
     QPushButton* days_[42] = {};
 };
 
-} // namespace tz
+}   // namespace tz

@@ -46,7 +46,7 @@ QPlainTextEdit* addMessageBox(QWidget* parent, const QString& name, const QRect&
     return box;
 }
 
-} // namespace
+}   // namespace
 
 CryptogramForm::CryptogramForm()
 {
@@ -84,8 +84,8 @@ CryptogramForm::CryptogramForm()
     explanation->setWordWrap(true);
 
     auto* filter = new SelectAllKey(this);
-    for (QWidget* box : {static_cast<QWidget*>(source_), static_cast<QWidget*>(result_),
-                         static_cast<QWidget*>(password_)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(source_), static_cast<QWidget*>(result_), static_cast<QWidget*>(password_)})
         box->installEventFilter(filter);
 
     connect(addButton(this, QStringLiteral("cmdEncrypt"), QStringLiteral("Encrypt"), QRect(240, 6480, 1800, 540)),
@@ -98,8 +98,8 @@ CryptogramForm::CryptogramForm()
                 result_->clear();
             });
 
-    ClickLabel* back = addClickLabel(this, QStringLiteral("Label10"), QStringLiteral("<< Back"),
-                                     QRect(13200, 7080, 1680, 420));
+    ClickLabel* back =
+        addClickLabel(this, QStringLiteral("Label10"), QStringLiteral("<< Back"), QRect(13200, 7080, 1680, 420));
     back->setFont(makeFont({"Arial", 12, true, true}));
     back->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     back->setCursor(Qt::PointingHandCursor);
@@ -122,8 +122,7 @@ void CryptogramForm::decrypt()
 {
     try {
         showResult(cryptogram::Decrypt_PRO(source_->toPlainText(), password_->text()));
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
 }
 
 // The box keeps lines apart by itself; CR LF pairs become its line breaks.
@@ -136,4 +135,4 @@ void CryptogramForm::showResult(const QString& text)
 
 TZ_REGISTER_FORM("ProEnc", CryptogramForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

@@ -29,4 +29,4 @@ private:
     QCheckBox* extra_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

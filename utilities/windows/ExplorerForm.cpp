@@ -11,12 +11,12 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeDatabase>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,10 +37,9 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-const QStringList patterns = {
-    "*.*",   "*.exe", "*.txt", "*.rtf", "*.htm", "*.drv", "*.doc", "*.dll", "*.sys", "*.bas",
-    "*.frm", "*.mak", "*.vbp", "*.pfm", "*.ttf", "*.hlp", "*.lnk", "*.bmp", "*.gif", "*.jpeg",
-    "*.jpg", "*.ico", "*.cur", "*.wfm", "*.emf", "*.mp3", "*.mp4", "*.wav", "*.bat", "*.wmv"};
+const QStringList patterns = {"*.*",   "*.exe", "*.txt", "*.rtf", "*.htm", "*.drv", "*.doc", "*.dll", "*.sys", "*.bas",
+                              "*.frm", "*.mak", "*.vbp", "*.pfm", "*.ttf", "*.hlp", "*.lnk", "*.bmp", "*.gif", "*.jpeg",
+                              "*.jpg", "*.ico", "*.cur", "*.wfm", "*.emf", "*.mp3", "*.mp4", "*.wav", "*.bat", "*.wmv"};
 
 // A sheet of paper with a folded corner: the icon of a file whose own cannot be had.
 QPixmap drawDefaultIcon()
@@ -143,7 +142,7 @@ private:
     std::function<void()> action_;
 };
 
-} // namespace
+}   // namespace
 
 ExplorerForm::ExplorerForm()
 {
@@ -502,12 +501,16 @@ void ExplorerForm::showProperties(const QString& path)
         v->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(caption, v);
     };
-    const auto when = [](const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QStringLiteral("-"); };
+    const auto when = [](const QDateTime& t) {
+        return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QStringLiteral("-");
+    };
     row(QStringLiteral("Name:"), info.fileName().isEmpty() ? path : info.fileName(), "lblName");
     row(QStringLiteral("Folder:"), info.absolutePath(), "lblFolder");
-    row(QStringLiteral("Type:"), info.isDir() ? QStringLiteral("Folder") : mimes.mimeTypeForFile(info).comment(), "lblType");
+    row(QStringLiteral("Type:"), info.isDir() ? QStringLiteral("Folder") : mimes.mimeTypeForFile(info).comment(),
+        "lblType");
     if (!info.isDir())
-        row(QStringLiteral("Size:"), QLocale(QLocale::English).toString(info.size()) + QStringLiteral(" bytes"), "lblSize");
+        row(QStringLiteral("Size:"), QLocale(QLocale::English).toString(info.size()) + QStringLiteral(" bytes"),
+            "lblSize");
     row(QStringLiteral("Created:"), when(info.birthTime()), "lblCreated");
     row(QStringLiteral("Modified:"), when(info.lastModified()), "lblModified");
     row(QStringLiteral("Accessed:"), when(info.lastRead()), "lblAccessed");
@@ -527,8 +530,8 @@ void ExplorerForm::renameFile()
     if (path.isEmpty()) return;
     const QString current = files::pathSection(path).name;
     for (;;) {
-        const QString answer = inputBox(QStringLiteral("Type new name including extension"),
-                                        QStringLiteral("Rename file"), current);
+        const QString answer =
+            inputBox(QStringLiteral("Type new name including extension"), QStringLiteral("Rename file"), current);
         if (answer.isEmpty()) return;
         if (answer.contains(QLatin1Char('/'))) {
             msgBox(QStringLiteral("Rename file within same directory only"));
@@ -658,4 +661,4 @@ void ExplorerForm::goToMediaPlayer()
 
 TZ_REGISTER_FORM("Explorer", ExplorerForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

@@ -84,4 +84,4 @@ private:
     int readGeneration_ = 0;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -14,9 +14,10 @@ namespace {
 
 bool isPseudoFileSystem(const QByteArray& type)
 {
-    static const QList<QByteArray> pseudo = {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue", "debugfs",
-                                             "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl",
-                                             "hugetlbfs", "autofs", "binfmt_misc", "nsfs", "efivarfs", "devtmpfs"};
+    static const QList<QByteArray> pseudo = {"proc",        "sysfs",    "cgroup",   "cgroup2",    "devpts",
+                                             "mqueue",      "debugfs",  "tracefs",  "securityfs", "pstore",
+                                             "bpf",         "configfs", "fusectl",  "hugetlbfs",  "autofs",
+                                             "binfmt_misc", "nsfs",     "efivarfs", "devtmpfs"};
     return pseudo.contains(type);
 }
 
@@ -26,7 +27,7 @@ QString cleanFolder(const QString& folder)
     return clean.isEmpty() ? QStringLiteral("/") : clean;
 }
 
-} // namespace
+}   // namespace
 
 void letEventsRun() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -42,7 +43,8 @@ DriveList::DriveList(QWidget* parent, const QString& name) : QComboBox(parent)
     for (const QString& root : roots) {
         const QStorageInfo info(root);
         const QString label = info.name().isEmpty() ? QString::fromLocal8Bit(info.device()) : info.name();
-        addItem(label.isEmpty() || root == QLatin1String("/") ? root : root + QStringLiteral("  [") + label + QLatin1Char(']'),
+        addItem(label.isEmpty() || root == QLatin1String("/") ? root
+                                                              : root + QStringLiteral("  [") + label + QLatin1Char(']'),
                 root);
     }
     connect(this, &QComboBox::activated, this, [this](int index) { emit driveChosen(itemData(index).toString()); });
@@ -168,7 +170,8 @@ void FileList::refresh()
     const int generation = ++generation_;
     QStringList names;
     if (!folder_.isEmpty())
-        names = whileEventsRun([folder = folder_, pattern = pattern_] { return files::listFiles(folder, files::Pattern(pattern)); });
+        names = whileEventsRun(
+            [folder = folder_, pattern = pattern_] { return files::listFiles(folder, files::Pattern(pattern)); });
     if (generation != generation_) return;   // a newer read took over meanwhile
     names_ = std::move(names);
     clear();
@@ -176,4 +179,4 @@ void FileList::refresh()
     if (!isHidden()) addItems(names_);
 }
 
-} // namespace tz
+}   // namespace tz

@@ -86,4 +86,4 @@ auto whileEventsRun(Work work) -> decltype(work())
     return result.get();
 }
 
-} // namespace tz
+}   // namespace tz

@@ -36,8 +36,10 @@ void PreviewBox::paintEvent(QPaintEvent*)
     if (!image_.isNull()) {
         p.setClipRect(inside);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (stretch_) p.drawImage(inside, image_);
-        else p.drawImage(inside.topLeft(), image_);
+        if (stretch_)
+            p.drawImage(inside, image_);
+        else
+            p.drawImage(inside.topLeft(), image_);
         p.setClipping(false);
     }
     p.setPen(palette().color(QPalette::Dark));
@@ -57,7 +59,8 @@ ImageForm::ImageForm()
     drive1_->setGeometry(twipRect(120, 330, 3600, 330));
     dir1_ = new FolderList(frame1, QStringLiteral("Dir1"));
     dir1_->setGeometry(twipRect(120, 750, 3600, 2880));
-    file1_ = new FileList(frame1, QStringLiteral("File1"), QStringLiteral("*.bmp;*.jpg;*.ico;*.cur;*.jpeg;*.png;*.dib"));
+    file1_ =
+        new FileList(frame1, QStringLiteral("File1"), QStringLiteral("*.bmp;*.jpg;*.ico;*.cur;*.jpeg;*.png;*.dib"));
     file1_->setGeometry(twipRect(120, 3720, 3600, 2640));
     check1_ = new QCheckBox(QStringLiteral("Preview Image"), frame1);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -80,7 +83,8 @@ ImageForm::ImageForm()
     label2_ = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Time"), QRect(120, 7500, 3840, 420));
     label2_->setFrameShape(QFrame::Box);
     label2_->setAlignment(Qt::AlignCenter);
-    QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(10440, 7500, 1770, 480));
+    QPushButton* back =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(10440, 7500, 1770, 480));
 
     auto* timer = new Timer(this, QStringLiteral("Timer1"), 1000);
     connect(timer, &Timer::tick, this, [this] { label2_->setText(longTime(timeOfDay())); });
@@ -126,4 +130,4 @@ void ImageForm::fileClicked(const QString& name)
 
 TZ_REGISTER_FORM("frmImage", ImageForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

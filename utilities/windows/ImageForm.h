@@ -52,4 +52,4 @@ private:
     QLabel* label2_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -36,7 +36,7 @@ QUrl mediaAddress(const QString& text)
     return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
 }
 
-} // namespace
+}   // namespace
 
 MediaForm::MediaForm()
 {
@@ -44,15 +44,18 @@ MediaForm::MediaForm()
     setDialogFrame();
     setFixedTwipSize(13935, 7245);
 
-    QLabel* banner = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Divoduvav Araru Deraro"),
-                              QRect(0, 60, 13935, 480));
+    QLabel* banner =
+        addLabel(this, QStringLiteral("Label1"), QStringLiteral("Divoduvav Araru Deraro"), QRect(0, 60, 13935, 480));
     banner->setAlignment(Qt::AlignCenter);
     banner->setFont(makeFont({"Arial", 18, true, true}));
     txtInput_ = addTextBox(this, QStringLiteral("txtInput"), QRect(240, 600, 8400, 360));
     txtInput_->setText(QStringLiteral("Insert File Path here.... or find file path by clicking 'find file'"));
-    QPushButton* cmdPlay = addButton(this, QStringLiteral("cmdPlay"), QStringLiteral("Play"), QRect(8760, 570, 1500, 420));
-    QPushButton* command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("Find File"), QRect(10380, 570, 1620, 420));
-    QPushButton* command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("Main Page"), QRect(12120, 570, 1620, 420));
+    QPushButton* cmdPlay =
+        addButton(this, QStringLiteral("cmdPlay"), QStringLiteral("Play"), QRect(8760, 570, 1500, 420));
+    QPushButton* command2 =
+        addButton(this, QStringLiteral("Command2"), QStringLiteral("Find File"), QRect(10380, 570, 1620, 420));
+    QPushButton* command1 =
+        addButton(this, QStringLiteral("Command1"), QStringLiteral("Main Page"), QRect(12120, 570, 1620, 420));
     for (QPushButton* b : {cmdPlay, command1, command2}) b->setCursor(Qt::PointingHandCursor);
     setDefaultButton(cmdPlay);
 
@@ -110,8 +113,10 @@ MediaForm::MediaForm()
     connect(command1, &QPushButton::clicked, this, &Form::goBack);
     connect(command2, &QPushButton::clicked, this, &MediaForm::findFile);
     connect(playPause_, &QPushButton::clicked, this, [this] {
-        if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
-        else if (!player_->source().isEmpty()) player_->play();
+        if (player_->playbackState() == QMediaPlayer::PlayingState)
+            player_->pause();
+        else if (!player_->source().isEmpty())
+            player_->play();
     });
     connect(stop_, &QPushButton::clicked, player_, &QMediaPlayer::stop);
     connect(seek_, &QSlider::sliderMoved, player_, [this](int ms) { player_->setPosition(ms); });
@@ -167,9 +172,9 @@ void MediaForm::showState()
     case QMediaPlayer::EndOfMedia: status_->setText(QStringLiteral("Ready")); break;
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:
-        status_->setText(playing ? QStringLiteral("Playing")
-                                 : player_->playbackState() == QMediaPlayer::PausedState ? QStringLiteral("Paused")
-                                                                                         : QStringLiteral("Stopped"));
+        status_->setText(playing                                                 ? QStringLiteral("Playing")
+                         : player_->playbackState() == QMediaPlayer::PausedState ? QStringLiteral("Paused")
+                                                                                 : QStringLiteral("Stopped"));
         break;
     default: break;
     }
@@ -183,4 +188,4 @@ void MediaForm::showError(const QString& text)
 
 TZ_REGISTER_FORM("Media", MediaForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

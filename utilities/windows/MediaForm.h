@@ -39,4 +39,4 @@ private:
     QLabel* status_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

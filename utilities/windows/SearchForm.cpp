@@ -22,7 +22,7 @@ const QString exitCaption = QStringLiteral("E&xit");
 
 QString countText(qsizetype n) { return QLatin1Char(' ') + QString::number(n); }
 
-} // namespace
+}   // namespace
 
 SearchForm::SearchForm()
 {
@@ -169,4 +169,4 @@ void SearchForm::reset()
 
 TZ_REGISTER_FORM("ZozUdiz", SearchForm, "", false)
 
-} // namespace tz
+}   // namespace tz

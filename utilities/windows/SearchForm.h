@@ -44,4 +44,4 @@ private:
     bool searching_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

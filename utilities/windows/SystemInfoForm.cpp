@@ -25,12 +25,9 @@ struct FactRow {
 };
 
 const FactRow kFactRows[] = {
-    {"lblTempPath", "Temporary Directory: ", "txtTempPath"},
-    {"lblWindir", "Windows Directory: ", "txtWindowsPath"},
-    {"lblSYSDir", "System Directory: ", "txtSYSPath"},
-    {"lblUserName", "User Name: ", "txtUserName"},
-    {"lblCompName", "Computer Name: ", "txtCompName"},
-    {"Label6", "Screen Resolution:", "Text1"},
+    {"lblTempPath", "Temporary Directory: ", "txtTempPath"}, {"lblWindir", "Windows Directory: ", "txtWindowsPath"},
+    {"lblSYSDir", "System Directory: ", "txtSYSPath"},       {"lblUserName", "User Name: ", "txtUserName"},
+    {"lblCompName", "Computer Name: ", "txtCompName"},       {"Label6", "Screen Resolution:", "Text1"},
 };
 
 QLabel* addFramedBox(QWidget* parent, const QString& name, const QRect& place)
@@ -44,7 +41,7 @@ QLabel* addFramedBox(QWidget* parent, const QString& name, const QRect& place)
     return box;
 }
 
-} // namespace
+}   // namespace
 
 SystemInfoForm::SystemInfoForm()
 {
@@ -68,7 +65,8 @@ SystemInfoForm::SystemInfoForm()
     panel_ = new QWidget(this);
     panel_->setGeometry(twipRect(0, 1620, kPanelWidth, 5760));
     memory_ = addFramedBox(panel_, QStringLiteral("Label2"), QRect(0, 0, 6600, 4200));
-    QLabel* internet = addLabel(panel_, QStringLiteral("Label5"), QStringLiteral("INTERNET"), QRect(6840, 0, 3000, 360));
+    QLabel* internet =
+        addLabel(panel_, QStringLiteral("Label5"), QStringLiteral("INTERNET"), QRect(6840, 0, 3000, 360));
     internet->setFont(makeFont({"Arial", 12, true, true}));
     network_ = addFramedBox(panel_, QStringLiteral("Label4"), QRect(6840, 420, 4860, 780));
     auto* memoryTimer = new Timer(this, QStringLiteral("Timer2"), 1000);
@@ -94,7 +92,8 @@ SystemInfoForm::SystemInfoForm()
         tool->hide();
         connect(tool, &QPushButton::clicked, this, &SystemInfoForm::startSystemInfoTool);
     }
-    ClickLabel* back = addClickLabel(panel_, QStringLiteral("Label3"), QStringLiteral("<< back"), QRect(0, 5220, 2400, 480));
+    ClickLabel* back =
+        addClickLabel(panel_, QStringLiteral("Label3"), QStringLiteral("<< back"), QRect(0, 5220, 2400, 480));
     back->setFont(makeFont({"Arial", 14.25, true, true, true}));
     back->setCursor(Qt::PointingHandCursor);
     setTextColor(back, Qt::blue);
@@ -120,7 +119,8 @@ void SystemInfoForm::fillOnce()
     const sysinfo::NetworkBox box = sysinfo::networkBox(*sysinfo::probes().sockets);
     for (const Message& m : box.messages) tell(m);
     network_->setText(box.text);
-    const QString values[] = {tempFolder(), windowsFolder(), systemFolder(), loginName().value_or(QString()),
+    const QString values[] = {tempFolder(),   windowsFolder(),
+                              systemFolder(), loginName().value_or(QString()),
                               computerName(), sysinfo::screenText(screenSize())};
     for (int i = 0; i < 6; ++i) findChild<QLineEdit*>(QString::fromLatin1(kFactRows[i].box))->setText(values[i]);
 }
@@ -137,4 +137,4 @@ void SystemInfoForm::startSystemInfoTool()
 
 TZ_REGISTER_FORM("MemoryStatusXP", SystemInfoForm, "Login", false)
 
-} // namespace tz
+}   // namespace tz

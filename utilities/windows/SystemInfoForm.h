@@ -31,4 +31,4 @@ private:
     QWidget* panel_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

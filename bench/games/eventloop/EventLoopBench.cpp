@@ -87,7 +87,10 @@ double sudokuGiveUp()
     session.open("Sudoku");
     auto full = [] {
         for (int cell = 0; cell < 81; ++cell)
-            if (tz::testkit::TestSession::control("Sudoku", QString("Box(%1)").arg(cell))->property("text").toString().isEmpty())
+            if (tz::testkit::TestSession::control("Sudoku", QString("Box(%1)").arg(cell))
+                    ->property("text")
+                    .toString()
+                    .isEmpty())
                 return false;
         return true;
     };
@@ -136,7 +139,7 @@ double duckHuntMinute()
     return app()->longestMs;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

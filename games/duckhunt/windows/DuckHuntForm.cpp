@@ -51,7 +51,7 @@ QLabel* barLabel(QWidget* bar, const char* name, const QString& text, const QRec
     return label;
 }
 
-} // namespace
+}   // namespace
 
 DuckHuntForm::DuckHuntForm()
 {
@@ -198,4 +198,4 @@ void DuckHuntForm::saveScore()
 
 TZ_REGISTER_FORM("FrmDuckHunt", DuckHuntForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

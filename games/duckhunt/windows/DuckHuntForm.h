@@ -44,4 +44,4 @@ private:
     Timer* clockTimer_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

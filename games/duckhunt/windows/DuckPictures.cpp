@@ -89,7 +89,8 @@ void drawScene(QPainter& p)
     p.setBrush(water);
     p.drawRect(QRectF(0, 470, 1000, 130));
     p.setPen(QPen(QColor(200, 225, 245, 150), 2));
-    for (int i = 0; i < 8; ++i) p.drawLine(QPointF(60 + 120 * i, 510 + 17 * (i % 3)), QPointF(110 + 120 * i, 510 + 17 * (i % 3)));
+    for (int i = 0; i < 8; ++i)
+        p.drawLine(QPointF(60 + 120 * i, 510 + 17 * (i % 3)), QPointF(110 + 120 * i, 510 + 17 * (i % 3)));
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(100, 140, 60));
@@ -127,7 +128,7 @@ void drawDuck(QPainter& p, bool hit)
     }
     p.setPen(QPen(QColor(60, 40, 25), 1.5));
     p.setBrush(QColor(150, 110, 70));
-    p.drawEllipse(QRectF(22, 44, 56, 28));                      // body
+    p.drawEllipse(QRectF(22, 44, 56, 28));   // body
     QPainterPath tail;
     tail.moveTo(24, 56);
     tail.lineTo(8, 50);
@@ -136,10 +137,10 @@ void drawDuck(QPainter& p, bool hit)
     p.drawPath(tail);
     p.setBrush(QColor(240, 240, 240));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(64, 45, 11, 6));                       // white collar
+    p.drawEllipse(QRectF(64, 45, 11, 6));   // white collar
     p.setPen(QPen(QColor(20, 60, 30), 1.5));
     p.setBrush(QColor(30, 120, 60));
-    p.drawEllipse(QRectF(64, 26, 24, 24));                      // green head
+    p.drawEllipse(QRectF(64, 26, 24, 24));   // green head
     p.setBrush(QColor(250, 180, 30));
     QPainterPath bill;
     bill.moveTo(86, 34);
@@ -165,7 +166,7 @@ void drawDuck(QPainter& p, bool hit)
     p.drawLine(QPointF(52, 71), QPointF(50, 82));
 }
 
-} // namespace
+}   // namespace
 
 DuckPicture::DuckPicture(QWidget* parent, const QString& name, Kind kind) : ClickLabel(parent), kind_(kind)
 {
@@ -189,4 +190,4 @@ void DuckPicture::paintEvent(QPaintEvent*)
     drawDuck(p, kind_ == Kind::HitDuck);
 }
 
-} // namespace tz
+}   // namespace tz

@@ -19,4 +19,4 @@ private:
     Kind kind_;
 };
 
-} // namespace tz
+}   // namespace tz

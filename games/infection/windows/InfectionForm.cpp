@@ -15,9 +15,9 @@ namespace tz {
 namespace {
 
 struct ColourButton {
-    uint32_t colour;   // &H00BBGGRR&
-    QRect place;       // twips
-    const char* name;  // for screen readers and tooltips
+    uint32_t colour;    // &H00BBGGRR&
+    QRect place;        // twips
+    const char* name;   // for screen readers and tooltips
 };
 
 const ColourButton kColourButtons[infection::kColours] = {
@@ -60,7 +60,7 @@ private:
     bool border_ = false;
 };
 
-} // namespace
+}   // namespace
 
 InfectionForm::InfectionForm()
 {
@@ -98,8 +98,8 @@ InfectionForm::InfectionForm()
 
     const QFont buttonFont = makeFont({"Arial", 9.75, true});
     auto button = [&](const char* name, const char* caption, int top) {
-        QPushButton* b = addButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
-                                   QRect(6000, top, 2280, 495));
+        QPushButton* b =
+            addButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), QRect(6000, top, 2280, 495));
         b->setFont(buttonFont);
         return b;
     };
@@ -145,7 +145,7 @@ void InfectionForm::paintTiles()
         const int tag = game_.tag(i);
         auto* tile = static_cast<TileShape*>(tiles_[i]);
         tile->paintAs(tag == infection::kInfected ? infected : vbColor(kColourButtons[tag].colour),
-                   tag == infection::kInfected);
+                      tag == infection::kInfected);
     }
 }
 
@@ -184,4 +184,4 @@ void InfectionForm::tick()
 
 TZ_REGISTER_FORM("frmMain", InfectionForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

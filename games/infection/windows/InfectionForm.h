@@ -38,4 +38,4 @@ private:
     Timer* timer_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

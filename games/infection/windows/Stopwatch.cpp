@@ -18,4 +18,4 @@ double Stopwatch::seconds() const
     return monotonic_.isValid() ? static_cast<double>(monotonic_.nsecsElapsed()) / 1e9 : 0.0;
 }
 
-} // namespace tz
+}   // namespace tz

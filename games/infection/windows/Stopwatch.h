@@ -18,4 +18,4 @@ private:
     bool manual_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -24,4 +24,4 @@ void ImageSink::line(Pixel from, Pixel to, int colour)
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
-} // namespace tz::maze
+}   // namespace tz::maze

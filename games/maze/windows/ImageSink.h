@@ -20,4 +20,4 @@ private:
     double lineWidth_;
 };
 
-} // namespace tz::maze
+}   // namespace tz::maze

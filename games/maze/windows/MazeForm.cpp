@@ -32,7 +32,8 @@ const QString kCongratulations = QStringLiteral("Congratulations!");
 int keyCode(const QKeyEvent* event)
 {
     const int key = event->key();
-    if ((event->modifiers() & Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
+    if ((event->modifiers() & Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9)
+        return 96 + (key - Qt::Key_0);
     switch (key) {
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
@@ -46,7 +47,7 @@ int keyCode(const QKeyEvent* event)
     }
 }
 
-} // namespace
+}   // namespace
 
 // The client area the picture is drawn on; it only shows the picture.
 class MazeForm::Canvas : public QWidget {
@@ -360,4 +361,4 @@ bool MazeForm::previewKey(QKeyEvent* event)
 
 TZ_REGISTER_FORM("frm3DMaze", MazeForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

@@ -80,4 +80,4 @@ private:
     bool tooSmall_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

@@ -26,7 +26,7 @@ QFont symbolFont(double points)
     return font;
 }
 
-} // namespace
+}   // namespace
 
 MindReaderForm::MindReaderForm()
 {
@@ -83,15 +83,16 @@ MindReaderForm::MindReaderForm()
                                    QRect(kResultLeft, kTableTop + 480, 2880, 1680));
     frame->setBorder(QColor(255, 255, 128), 3);
     frame->setFill(QColor(24, 24, 48), Qt::SolidPattern);
-    result_ = addLabel(this, QStringLiteral("lbShow"), QString(), QRect(kResultLeft + 120, kTableTop + 540, 2640, 1560));
+    result_ =
+        addLabel(this, QStringLiteral("lbShow"), QString(), QRect(kResultLeft + 120, kTableTop + 540, 2640, 1560));
     result_->setFont(symbolFont(72));
     result_->setAlignment(Qt::AlignCenter);
     setTextColor(result_, QColor(255, 255, 128));
 
     const QFont buttonFont = makeFont({"Arial", 9.75, true});
     auto button = [&](const char* name, const char* text, int top) {
-        QPushButton* b = addButton(this, QString::fromLatin1(name), QString::fromLatin1(text),
-                                   QRect(kResultLeft, top, 2880, 480));
+        QPushButton* b =
+            addButton(this, QString::fromLatin1(name), QString::fromLatin1(text), QRect(kResultLeft, top, 2880, 480));
         b->setFont(buttonFont);
         return b;
     };
@@ -127,4 +128,4 @@ void MindReaderForm::again()
 
 TZ_REGISTER_FORM("frmM", MindReaderForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

@@ -29,4 +29,4 @@ private:
     QPushButton* capture_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

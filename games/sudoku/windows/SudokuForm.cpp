@@ -50,14 +50,12 @@ bool isInput(QEvent::Type type)
     case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}   // namespace
 
 SudokuForm::SudokuForm()
 {
@@ -91,8 +89,8 @@ SudokuForm::SudokuForm()
 
     const QFont buttonFont = makeFont({"Arial", 12, true});
     auto button = [&](const char* name, const char* caption, int top, void (SudokuForm::*handler)()) {
-        QPushButton* b = addButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
-                                   QRect(8400, top, 2760, 615));
+        QPushButton* b =
+            addButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), QRect(8400, top, 2760, 615));
         b->setFont(buttonFont);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
@@ -279,4 +277,4 @@ void SudokuForm::clockTick()
 
 TZ_REGISTER_FORM("Sudoku", SudokuForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

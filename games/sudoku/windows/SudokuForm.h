@@ -63,4 +63,4 @@ private:
     bool blocking_ = false;
 };
 
-} // namespace tz
+}   // namespace tz

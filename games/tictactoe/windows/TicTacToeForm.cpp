@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
@@ -42,7 +42,7 @@ QLabel* scoreLabel(QWidget* parent, const char* name, const QString& text, int x
     return label;
 }
 
-} // namespace
+}   // namespace
 
 TicTacToeForm::TicTacToeForm()
 {
@@ -56,8 +56,8 @@ TicTacToeForm::TicTacToeForm()
                                           {QStringLiteral("Label13"), QRect(13200, 720, 3300, 360)},
                                           QStringLiteral("Timer1")});
 
-    QLabel* title = addLabel(this, QStringLiteral("Label1"), QStringLiteral("TIC-TAC-TOE"),
-                             QRect(kBoardLeft, 900, kBoard, 720));
+    QLabel* title =
+        addLabel(this, QStringLiteral("Label1"), QStringLiteral("TIC-TAC-TOE"), QRect(kBoardLeft, 900, kBoard, 720));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(makeFont({"Arial", 27.75, true}));
     setTextColor(title, QColor(0, 0, 128));
@@ -70,9 +70,9 @@ TicTacToeForm::TicTacToeForm()
     }
     const QFont markFont = makeFont({"Arial", 48, true});
     for (int p = 0; p < 9; ++p) {
-        ClickLabel* square = addClickLabel(this, arrayName(QStringLiteral("lblPlayGround"), p), QString(),
-                                           QRect(kBoardLeft + kCell * (p % 3) + 90, kBoardTop + kCell * (p / 3) + 90,
-                                                 kCell - 180, kCell - 180));
+        ClickLabel* square = addClickLabel(
+            this, arrayName(QStringLiteral("lblPlayGround"), p), QString(),
+            QRect(kBoardLeft + kCell * (p % 3) + 90, kBoardTop + kCell * (p / 3) + 90, kCell - 180, kCell - 180));
         square->setAlignment(Qt::AlignCenter);
         square->setFont(markFont);
         setTextColor(square, Qt::red);
@@ -133,7 +133,8 @@ TicTacToeForm::TicTacToeForm()
     setCancelButton(back);
     setKeyPreview(true);
 
-    addLabel(this, QStringLiteral("Label10"), QStringLiteral("\u00A9 2009"), QRect(kBoardLeft, kBoardTop + kBoard + 480, 840, 360));
+    addLabel(this, QStringLiteral("Label10"), QStringLiteral("\u00A9 2009"),
+             QRect(kBoardLeft, kBoardTop + kBoard + 480, 840, 360));
     ClickLabel* owner = addClickLabel(this, QStringLiteral("Label11"), QStringLiteral("Talvane Zuvazeza"),
                                       QRect(kBoardLeft + 840, kBoardTop + kBoard + 480, 3600, 360));
     owner->setFont(makeFont({"Arial", 9.75, false, true}));
@@ -213,4 +214,4 @@ void TicTacToeForm::resetScore()
 
 TZ_REGISTER_FORM("tictactoe", TicTacToeForm, "Game", true)
 
-} // namespace tz
+}   // namespace tz

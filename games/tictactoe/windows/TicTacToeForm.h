@@ -44,4 +44,4 @@ private:
     QPushButton* newGame_ = nullptr;
 };
 
-} // namespace tz
+}   // namespace tz

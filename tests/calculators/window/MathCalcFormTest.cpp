@@ -23,25 +23,48 @@ void expectTooltips(const QString& form, std::initializer_list<Tip> tips)
         EXPECT_EQ(key->toolTip(), QString::fromUtf8(t.tooltip)) << form.toStdString() << " " << t.control;
     }
     for (int d = 0; d <= 9; ++d)
-        EXPECT_EQ(TestSession::get<QPushButton>(form, QStringLiteral("Digits(%1)").arg(d))->toolTip(), QString::number(d));
+        EXPECT_EQ(TestSession::get<QPushButton>(form, QStringLiteral("Digits(%1)").arg(d))->toolTip(),
+                  QString::number(d));
 }
 
-} // namespace
+}   // namespace
 
 TEST(CalculatorWindows, KeyTooltips)
 {
     TestSession session;
     session.open("MathCalc");
-    expectTooltips("MathCalc", {{"DotBttn", "Period"}, {"ClearBttn", "Clear"}, {"Plus", "Plus"}, {"Minus", "Minus"},
-                                {"Times", "Multiply"}, {"Div", "Divide"}, {"Equals", "Answer"},
-                                {"PlusMinus", "Plus Minus"}, {"Over", "Reciprocal"}, {"SquareRoot", "Square Root"},
-                                {"Command4", "Factorial"}, {"Percentage", ""}, {"Square", ""}, {"Sine", ""},
-                                {"Command1", ""}, {"Command2", ""}, {"OffBttn", ""}, {"OnBttn", ""}});
+    expectTooltips("MathCalc", {{"DotBttn", "Period"},
+                                {"ClearBttn", "Clear"},
+                                {"Plus", "Plus"},
+                                {"Minus", "Minus"},
+                                {"Times", "Multiply"},
+                                {"Div", "Divide"},
+                                {"Equals", "Answer"},
+                                {"PlusMinus", "Plus Minus"},
+                                {"Over", "Reciprocal"},
+                                {"SquareRoot", "Square Root"},
+                                {"Command4", "Factorial"},
+                                {"Percentage", ""},
+                                {"Square", ""},
+                                {"Sine", ""},
+                                {"Command1", ""},
+                                {"Command2", ""},
+                                {"OffBttn", ""},
+                                {"OnBttn", ""}});
     session.open("LoanCalc");
-    expectTooltips("LoanCalc", {{"DotBttn", "Period"}, {"ClearBttn", "Clear"}, {"Plus", "Plus"}, {"Minus", "Minus"},
-                                {"Times", "Multiply"}, {"Div", "Divide"}, {"Equals", "Answer"},
-                                {"PlusMinus", "Plus Minus"}, {"Over", "Reciprocal"}, {"SquareRoot", ""},
-                                {"Square", ""}, {"Percentage", ""}, {"Command5", ""}});
+    expectTooltips("LoanCalc", {{"DotBttn", "Period"},
+                                {"ClearBttn", "Clear"},
+                                {"Plus", "Plus"},
+                                {"Minus", "Minus"},
+                                {"Times", "Multiply"},
+                                {"Div", "Divide"},
+                                {"Equals", "Answer"},
+                                {"PlusMinus", "Plus Minus"},
+                                {"Over", "Reciprocal"},
+                                {"SquareRoot", ""},
+                                {"Square", ""},
+                                {"Percentage", ""},
+                                {"Command5", ""}});
 }
 
 TEST(CalculatorWindows, WindowShapes)
@@ -73,13 +96,11 @@ TEST(MathCalcForm, TabFollowsTheKeysRowByRow)
         const char* from;
         const char* next;
     } steps[] = {
-        {"Cot", "Command1"},        // end of the first row to the start of the second
-        {"Command5", "Command4"},   // log, then n! below Pi
-        {"Digits(9)", "Div"},       // 7 8 9 then /
-        {"Div", "ClearBttn"},
-        {"ClearBttn", "Digits(4)"}, // the row of 4 5 6 comes next
-        {"Digits(6)", "Times"},
-        {"Digits(0)", "PlusMinus"},
+        {"Cot", "Command1"},                                    // end of the first row to the start of the second
+        {"Command5", "Command4"},                               // log, then n! below Pi
+        {"Digits(9)", "Div"},                                   // 7 8 9 then /
+        {"Div", "ClearBttn"},     {"ClearBttn", "Digits(4)"},   // the row of 4 5 6 comes next
+        {"Digits(6)", "Times"},   {"Digits(0)", "PlusMinus"},
     };
     for (const auto& s : steps) {
         auto* from = TestSession::get<QWidget>("MathCalc", s.from);

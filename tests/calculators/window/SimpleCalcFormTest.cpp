@@ -27,12 +27,13 @@ QRect inkBox(QPushButton* b, QColor ink)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - ink.red()) < 40 && qAbs(c.green() - ink.green()) < 40 && qAbs(c.blue() - ink.blue()) < 40)
+            if (qAbs(c.red() - ink.red()) < 40 && qAbs(c.green() - ink.green()) < 40 &&
+                qAbs(c.blue() - ink.blue()) < 40)
                 box |= QRect(x, y, 1, 1);
         }
     return box;
 }
-} // namespace
+}   // namespace
 
 TEST(SimpleCalcForm, ControlsCarryTheirCaptionsTipsAndSizes)
 {
@@ -44,17 +45,28 @@ TEST(SimpleCalcForm, ControlsCarryTheirCaptionsTipsAndSizes)
         const char* caption;
         const char* tip;
     } cases[] = {
-        {"cmdBackSpace", "Backspace", "Delete last entry."}, {"cmdClearEntry", "CE", "Clear Entry."},
-        {"cmdClear", "C", "Clear."},                         {"cmdMem(0)", "M+", "Memory Add."},
-        {"cmdMem(1)", "MS", "Memory Store."},                {"cmdMem(2)", "MR", "Memory Recall."},
-        {"cmdMem(3)", "MC", "Memory Clear."},                {"Operator(0)", "+", "Add."},
-        {"Operator(1)", "-", "Subtract."},                   {"Operator(2)", "*", "Multiply."},
-        {"Operator(3)", "/", "Divide."},                     {"Operator(4)", "=", "Equals."},
-        {"cmdSquareRoot", "sqrt", "Calculate Square Root."}, {"Percent", "%", "Convert to percentage value."},
-        {"cmdRecip", "1/x", "Reciprocal of number."},        {"cmdOff", "Off", "Turn off (Exit Program)."},
-        {"Command1", "&Exit", "Turn off (Exit Program)."},   {"Number(0)", "0", ""},
-        {"Number(9)", "9", ""},                              {"Decimal", ".", ""},
-        {"cmdPlusMinus", "+/-", ""},                         {"cmdNull", "Null", ""},
+        {"cmdBackSpace", "Backspace", "Delete last entry."},
+        {"cmdClearEntry", "CE", "Clear Entry."},
+        {"cmdClear", "C", "Clear."},
+        {"cmdMem(0)", "M+", "Memory Add."},
+        {"cmdMem(1)", "MS", "Memory Store."},
+        {"cmdMem(2)", "MR", "Memory Recall."},
+        {"cmdMem(3)", "MC", "Memory Clear."},
+        {"Operator(0)", "+", "Add."},
+        {"Operator(1)", "-", "Subtract."},
+        {"Operator(2)", "*", "Multiply."},
+        {"Operator(3)", "/", "Divide."},
+        {"Operator(4)", "=", "Equals."},
+        {"cmdSquareRoot", "sqrt", "Calculate Square Root."},
+        {"Percent", "%", "Convert to percentage value."},
+        {"cmdRecip", "1/x", "Reciprocal of number."},
+        {"cmdOff", "Off", "Turn off (Exit Program)."},
+        {"Command1", "&Exit", "Turn off (Exit Program)."},
+        {"Number(0)", "0", ""},
+        {"Number(9)", "9", ""},
+        {"Decimal", ".", ""},
+        {"cmdPlusMinus", "+/-", ""},
+        {"cmdNull", "Null", ""},
     };
     for (const auto& c : cases) {
         QPushButton* b = button(c.name);
@@ -79,9 +91,8 @@ TEST(SimpleCalcForm, CaptionsAreDrawnInTheirColoursAndShiftWhilePressed)
         QColor ink;
         bool centred;   // a point sits on the base line
     } cases[] = {
-        {"Operator(0)", red, true}, {"cmdBackSpace", red, true}, {"cmdMem(2)", red, true},
-        {"cmdClear", red, true},    {"Number(7)", blue, true},   {"Decimal", blue, false},
-        {"cmdRecip", blue, true},   {"cmdOff", magenta, true},
+        {"Operator(0)", red, true}, {"cmdBackSpace", red, true}, {"cmdMem(2)", red, true}, {"cmdClear", red, true},
+        {"Number(7)", blue, true},  {"Decimal", blue, false},    {"cmdRecip", blue, true}, {"cmdOff", magenta, true},
     };
     for (const auto& c : cases) {
         QPushButton* b = button(c.name);

@@ -23,7 +23,7 @@ QSet<QString> installedFamilies()
     }
     return names;
 }
-} // namespace
+}   // namespace
 
 TEST(FontTable, EveryStandInIsInstalled)
 {

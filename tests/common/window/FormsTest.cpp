@@ -37,7 +37,7 @@ public:
 
 class HomeForm : public Form {};
 
-} // namespace
+}   // namespace
 
 TZ_REGISTER_FORM("TestCounting", CountingForm, "TestHome", true)
 TZ_REGISTER_FORM("TestHome", HomeForm, "", false)

@@ -42,15 +42,15 @@ std::vector<TimerRow> timerTable()
         {"MemoryStatusXP", "Timer3", 1000},
         {"Sudoku", "Timer1", 1000},
         {"Sudoku", "Timer2", 1},
-        {"Sudoku", "tmrFill", 10},      // the give-up fill's 0.01 s pause between boxes
-        {"Sudoku", "tmrFlash", 250},    // a clashing box's 0.25 s flash
+        {"Sudoku", "tmrFill", 10},     // the give-up fill's 0.01 s pause between boxes
+        {"Sudoku", "tmrFlash", 250},   // a clashing box's 0.25 s flash
         {"frmMain", "Timer1", 1000},
         {"tictactoe", "Timer1", 1},
         {"FrmDuckHunt", "Timer1", 1000},
         {"FrmDuckHunt", "Timer2", 1000},
         {"frm3DMaze", "Timer1", 55},
         {"Form1", "Timer1", 10},
-        {"frmElas", "tmrPass", 1},      // one pass of the collision loop per tick
+        {"frmElas", "tmrPass", 1},   // one pass of the collision loop per tick
     };
     for (int n = 1; n <= 30; ++n) {
         rows.push_back({QStringLiteral("Quiz%1").arg(n), "Timer1", kQuizLimits[n - 1] * 1000});
@@ -59,7 +59,7 @@ std::vector<TimerRow> timerTable()
     return rows;
 }
 const std::vector<TimerRow> kTimers = timerTable();
-} // namespace
+}   // namespace
 
 TEST(Timers, EveryNamedTimerHasItsWindowsInterval)
 {

@@ -20,7 +20,7 @@ void paste(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-} // namespace
+}   // namespace
 
 // Pasted text of any length ends in a result or a message, through every option.
 TEST(NumbersForm, PastedInputEndsInAResultOrAMessage)

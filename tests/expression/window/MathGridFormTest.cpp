@@ -1,9 +1,9 @@
 // The plotter window through its controls: what scenarios cannot see (colours of the
 // swatches, the drawn map) and the colour dialogs.
 #include "MathGridModel.h"
-#include "expression/windows/PlotWidgets.h"
 #include "common/Form.h"
 #include "common/testkit/TestSession.h"
+#include "expression/windows/PlotWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(MathGridForm, SwatchDialogRecoloursAndCancelChangesNothing)
     session.dialogs.colors.push_back(QColor(10, 20, 30));
     click("pic1(0)");
     EXPECT_EQ(fill("pic1(0)"), QColor(10, 20, 30));
-    click("pic1(0)"); // nothing queued: cancelled
+    click("pic1(0)");   // nothing queued: cancelled
     EXPECT_EQ(fill("pic1(0)"), QColor(10, 20, 30));
     session.dialogs.colors.push_back(QColor(200, 100, 50));
     click("PicHoleColor");
@@ -52,7 +52,7 @@ TEST(MathGridForm, SchemesSetTheMixAndTheSwatchesShown)
     session.open("FrmMathGrid");
     auto* schemes = TestSession::get<QComboBox>("FrmMathGrid", "CmbColorSchemes");
     TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->setText("50");
-    schemes->setCurrentIndex(1); // Fiery
+    schemes->setCurrentIndex(1);   // Fiery
     EXPECT_EQ(TestSession::get<QComboBox>("FrmMathGrid", "CmbMix")->currentText(), "3 Color Manual Mix");
     EXPECT_EQ(TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->text(), "100");
     EXPECT_TRUE(TestSession::get<QWidget>("FrmMathGrid", "pic1(4)")->isVisible());
@@ -108,4 +108,4 @@ TEST(MathGridForm, AnyTextInTheBoxesIsSafe)
     EXPECT_EQ(TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->text(), "100");
 }
 
-} // namespace
+}   // namespace

@@ -19,7 +19,7 @@ std::function<float()> queue(std::deque<float> values)
     };
 }
 
-} // namespace
+}   // namespace
 
 TEST(DuckHuntDuck, EachTickPlacesAndShowsOrHidesTheDuck)
 {
@@ -80,14 +80,17 @@ TEST(DuckHuntClock, SixtyOneTicksCountSixtyDownToZeroAndTryAgainKeepsTheCount)
     EXPECT_FALSE(game.clockTick());   // after a finished game: 60 again
     EXPECT_EQ(game.secondsLeft(), 60);
     for (int i = 0; i < 20; ++i) game.clockTick();
-    game.tryAgain();                  // in the middle of a game: the clock goes on
+    game.tryAgain();   // in the middle of a game: the clock goes on
     game.clockTick();
     EXPECT_EQ(game.secondsLeft(), 39);
 }
 
 TEST(DuckHuntSave, ThreeLinesWithTheNameKeptOnItsOwnLine)
 {
-    const struct { QString name; QString first; } cases[] = {
+    const struct {
+        QString name;
+        QString first;
+    } cases[] = {
         {"Ann", "NameAnn"},
         {"", "Name"},
         {"  two  blanks ", "Name  two  blanks "},
@@ -118,7 +121,9 @@ TEST(DuckHuntSounds, ShotsAreShortPlayableMonoWaves)
         EXPECT_GT(seconds, 0.1);
         EXPECT_LT(seconds, 0.5);
         // Loud at the start, nearly silent at the end.
-        const auto level = [&](int sample) { return std::abs(qFromLittleEndian<qint16>(wave.constData() + 44 + 2 * sample)); };
+        const auto level = [&](int sample) {
+            return std::abs(qFromLittleEndian<qint16>(wave.constData() + 44 + 2 * sample));
+        };
         int early = 0, late = 0;
         const int n = u32(40) / 2;
         for (int i = 0; i < 200; ++i) early = std::max(early, level(i)), late = std::max(late, level(n - 1 - i));

@@ -23,7 +23,7 @@ Tags board(std::initializer_list<const char*> rows)
 
 int infectedCount(const Tags& t) { return static_cast<int>(std::count(t.begin(), t.end(), kInfected)); }
 
-} // namespace
+}   // namespace
 
 TEST(InfectionSpread, InfectsExactlyTheJoinedTilesOfTheColourUntilNothingChanges)
 {
@@ -40,8 +40,12 @@ TEST(InfectionSpread, InfectsExactlyTheJoinedTilesOfTheColourUntilNothingChanges
         {"the region's own colour beyond it", board({"612", "2"}), 2, 1, {14}, {2}},
         {"diagonal tiles are not neighbours", board({"60", "01"}), 1, 0, {}, {15}},
         // The chain winds back up and left, against the sweep's direction.
-        {"a chain back to the left and up", board({"60111111111111", "10000000000001", "11111111111111"}), 1, 28,
-         {14, 28, 41, 27, 13, 2}, {1, 15}},
+        {"a chain back to the left and up",
+         board({"60111111111111", "10000000000001", "11111111111111"}),
+         1,
+         28,
+         {14, 28, 41, 27, 13, 2},
+         {1, 15}},
         {"from two separate infected tiles", board({"61000000000006", "10000000000001"}), 1, 3, {1, 14, 27}, {2, 12}},
     };
     for (const auto& c : cases) {
@@ -102,8 +106,13 @@ TEST(InfectionGame, TheOpeningSpreadNeverCountsAMove)
 
 TEST(InfectionTexts, TheLabelCutsTheSecondsWhileTheWinMessageRoundsThem)
 {
-    const struct { double seconds; const char* label; const char* message; } cases[] = {
-        {0, "0", "0"}, {9.4, "9", "9"}, {9.6, "9", "10"}, {10.5, "10", "10"}, {11.5, "11", "12"}, {86399.9, "86399", "86400"},
+    const struct {
+        double seconds;
+        const char* label;
+        const char* message;
+    } cases[] = {
+        {0, "0", "0"},      {9.4, "9", "9"},    {9.6, "9", "10"},
+        {10.5, "10", "10"}, {11.5, "11", "12"}, {86399.9, "86399", "86400"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(elapsedText(c.seconds), QString("Time Elapsed : %1 Seconds").arg(c.label)) << c.seconds;

@@ -67,12 +67,13 @@ Survey survey(const Layout& l, const Grid& g)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(MazeSize, RoomCountsFollowTheUsableArea)
 {
     const SizeCase square[] = {
-        {3600, 2000, 9, 5}, {360, 360, 2, 2}, {0, 0, 2, 2}, {-500, 800, 2, 2}, {10170, 5700, 28, 15}, {57345, 31800, 159, 88},
+        {3600, 2000, 9, 5}, {360, 360, 2, 2},      {0, 0, 2, 2},
+        {-500, 800, 2, 2},  {10170, 5700, 28, 15}, {57345, 31800, 159, 88},
     };
     for (const SizeCase& c : square) {
         const RoomCounts r = roomCounts(Style::Square, c.w, c.h);
@@ -156,7 +157,8 @@ TEST(MazeSeed, OrdersAreEveryArrangementInPositionOrder)
     // puts direction 1 third, 2 fourth and 3 second.
     const std::vector<std::pair<int, std::vector<uint8_t>>> known = {
         {0, {0, 1, 2, 3}}, {3, {0, 3, 1, 2}}, {6, {1, 0, 2, 3}}, {8, {2, 0, 1, 3}}, {23, {3, 2, 1, 0}}};
-    for (const auto& [t, expected] : known) EXPECT_EQ(std::vector<uint8_t>(order(Style::Square, t), order(Style::Square, t) + 4), expected) << t;
+    for (const auto& [t, expected] : known)
+        EXPECT_EQ(std::vector<uint8_t>(order(Style::Square, t), order(Style::Square, t) + 4), expected) << t;
     EXPECT_EQ(std::vector<uint8_t>(order(Style::Hexagonal, 1), order(Style::Hexagonal, 1) + 6),
               (std::vector<uint8_t>{0, 1, 2, 3, 5, 4}));
     EXPECT_EQ(std::vector<uint8_t>(order(Style::Hexagonal, 719), order(Style::Hexagonal, 719) + 6),
@@ -230,10 +232,10 @@ TEST(MazeBuild, EveryMazeIsPerfectAndItsMarkedRouteIsTheOnlyOne)
         int seeds;
     };
     const Case cases[] = {
-        {Style::Square, {2, 2}, 300},     {Style::Square, {3, 2}, 200},      {Style::Square, {28, 15}, 40},
-        {Style::Square, {2, 40}, 40},     {Style::Square, {159, 88}, 4},     {Style::Square, {333, 330}, 1},
-        {Style::Hexagonal, {3, 2}, 300},  {Style::Hexagonal, {5, 3}, 200},   {Style::Hexagonal, {17, 4}, 40},
-        {Style::Hexagonal, {3, 30}, 40},  {Style::Hexagonal, {105, 50}, 4},  {Style::Hexagonal, {221, 190}, 1},
+        {Style::Square, {2, 2}, 300},    {Style::Square, {3, 2}, 200},     {Style::Square, {28, 15}, 40},
+        {Style::Square, {2, 40}, 40},    {Style::Square, {159, 88}, 4},    {Style::Square, {333, 330}, 1},
+        {Style::Hexagonal, {3, 2}, 300}, {Style::Hexagonal, {5, 3}, 200},  {Style::Hexagonal, {17, 4}, 40},
+        {Style::Hexagonal, {3, 30}, 40}, {Style::Hexagonal, {105, 50}, 4}, {Style::Hexagonal, {221, 190}, 1},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::of(c.style, c.rooms);

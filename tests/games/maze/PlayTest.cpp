@@ -32,7 +32,7 @@ void expectLine(const Line& line, Point from, Point to, int colour)
     EXPECT_EQ(line.colour, colour);
 }
 
-} // namespace
+}   // namespace
 
 TEST(MazeKeys, TableGivesDirectionsBeepsOrNothing)
 {
@@ -42,10 +42,25 @@ TEST(MazeKeys, TableGivesDirectionsBeepsOrNothing)
         int hexagonal;
     };
     const Case cases[] = {
-        {37, 0, kBeepKey}, {100, 0, kBeepKey}, {39, 2, kBeepKey}, {102, 2, kBeepKey}, {38, 3, 2},
-        {104, 3, 2},       {40, 1, 3},         {98, 1, 3},         {36, kBeepKey, 0}, {103, kBeepKey, 0},
-        {35, kBeepKey, 1}, {97, kBeepKey, 1},  {33, kBeepKey, 4},  {105, kBeepKey, 4}, {34, kBeepKey, 5},
-        {99, kBeepKey, 5}, {101, kNoKey, kNoKey}, {65, kNoKey, kNoKey}, {0, kNoKey, kNoKey},
+        {37, 0, kBeepKey},
+        {100, 0, kBeepKey},
+        {39, 2, kBeepKey},
+        {102, 2, kBeepKey},
+        {38, 3, 2},
+        {104, 3, 2},
+        {40, 1, 3},
+        {98, 1, 3},
+        {36, kBeepKey, 0},
+        {103, kBeepKey, 0},
+        {35, kBeepKey, 1},
+        {97, kBeepKey, 1},
+        {33, kBeepKey, 4},
+        {105, kBeepKey, 4},
+        {34, kBeepKey, 5},
+        {99, kBeepKey, 5},
+        {101, kNoKey, kNoKey},
+        {65, kNoKey, kNoKey},
+        {0, kNoKey, kNoKey},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(directionForKey(Style::Square, c.code), c.square) << c.code;
@@ -80,16 +95,13 @@ TEST(MazePlay, WalkingForwardBackAndOutMarksTheTrail)
         int colour;
     };
     const StepCase walk[] = {
-        {38, O::Beep, {1, 1}, 0},        // the entrance is no way out
-        {37, O::Beep, {1, 1}, 0},        // a wall
-        {36, O::Beep, {1, 1}, 0},        // a hexagonal key in square rooms
-        {65, O::Ignored, {1, 1}, 0},     // not a key of the table
-        {40, O::Forward, {1, 3}, Green}, // into the dead end
-        {40, O::Beep, {1, 3}, 0},
-        {104, O::Back, {1, 1}, Yellow},  // back out of it on the keypad
-        {39, O::Forward, {3, 1}, Green},
-        {98, O::Forward, {3, 3}, Green},
-        {40, O::Out, {3, 3}, Green},
+        {38, O::Beep, {1, 1}, 0},                                          // the entrance is no way out
+        {37, O::Beep, {1, 1}, 0},                                          // a wall
+        {36, O::Beep, {1, 1}, 0},                                          // a hexagonal key in square rooms
+        {65, O::Ignored, {1, 1}, 0},                                       // not a key of the table
+        {40, O::Forward, {1, 3}, Green},                                   // into the dead end
+        {40, O::Beep, {1, 3}, 0},        {104, O::Back, {1, 1}, Yellow},   // back out of it on the keypad
+        {39, O::Forward, {3, 1}, Green}, {98, O::Forward, {3, 3}, Green}, {40, O::Out, {3, 3}, Green},
     };
     for (const StepCase& s : walk) {
         const Game::Move m = game.press(s.key);

@@ -20,13 +20,13 @@ struct Recorder final : Sink {
     void line(Pixel, Pixel, int) override { ++lines; }
 };
 
-} // namespace
+}   // namespace
 
 TEST(MazeScene, ColourIndicesAreThirteenGreysThenYellowGreenRed)
 {
-    const std::vector<std::pair<int, uint32_t>> cases = {
-        {0, 0x000000}, {1, 0x131313}, {6, 0x767676}, {7, 0x898989}, {12, 0xECECEC},
-        {13, 0xFFFF00}, {14, 0x00FF00}, {15, 0xFF0000}};
+    const std::vector<std::pair<int, uint32_t>> cases = {{0, 0x000000},  {1, 0x131313},  {6, 0x767676},
+                                                         {7, 0x898989},  {12, 0xECECEC}, {13, 0xFFFF00},
+                                                         {14, 0x00FF00}, {15, 0xFF0000}};
     for (const auto& [index, rgb] : cases) EXPECT_EQ(colourValue(index), rgb) << index;
 }
 
@@ -39,9 +39,9 @@ TEST(MazeScene, KnownPointsThroughTheProjection)
         double px, py;
     };
     const Case cases[] = {
-        {45, 0, 0, 0, 218, 233},      {45, 10.25, 6.25, 2, 966, 497}, {45, 3.3, 1.7, 0, 390, 309},
-        {45, 0.625, 0.125, 2, 224, 129}, {90, 0, 0, 0, 97, 30},      {90, 3.3, 1.7, 0, 356, 185},
-        {90, 7.1, 5.2, 2, 692, 551},  {30, 0, 0, 0, 236, 316},        {30, 7.1, 5.2, 2, 656, 396},
+        {45, 0, 0, 0, 218, 233},         {45, 10.25, 6.25, 2, 966, 497}, {45, 3.3, 1.7, 0, 390, 309},
+        {45, 0.625, 0.125, 2, 224, 129}, {90, 0, 0, 0, 97, 30},          {90, 3.3, 1.7, 0, 356, 185},
+        {90, 7.1, 5.2, 2, 692, 551},     {30, 0, 0, 0, 236, 316},        {30, 7.1, 5.2, 2, 656, 396},
     };
     for (const Case& c : cases) {
         const View v(l, 1001, 601, c.tilt);
@@ -65,9 +65,9 @@ TEST(MazeScene, SquareWallsShowTheSideFacingTheCentreLine)
     ASSERT_EQ(r.fills.size(), 1u);
     EXPECT_EQ(r.fills[0].colour, Floor);
     r.fills.clear();
-    d.tick(Walls, r); // band 0: nothing solid
+    d.tick(Walls, r);   // band 0: nothing solid
     EXPECT_TRUE(r.fills.empty());
-    d.tick(Walls, r); // band 1: rows 2 and 3
+    d.tick(Walls, r);   // band 1: rows 2 and 3
     std::vector<int> colours;
     for (const auto& f : r.fills) colours.push_back(f.colour);
     EXPECT_EQ(colours, (std::vector<int>{4, 10, 7, 12, 7, 12}));
@@ -98,7 +98,8 @@ TEST(MazeScene, StagesRunFloorThenOneBandPerTickToCompletion)
         EXPECT_EQ(stages.back(), Complete);
         std::set<int> used;
         for (const auto& f : r.fills) used.insert(f.colour);
-        const std::set<int> expected = style == Style::Square ? std::set<int>{4, 6, 7, 10, 12} : std::set<int>{3, 5, 6, 7, 8, 9, 12};
+        const std::set<int> expected =
+            style == Style::Square ? std::set<int>{4, 6, 7, 10, 12} : std::set<int>{3, 5, 6, 7, 8, 9, 12};
         EXPECT_EQ(used, expected);
     }
 }

@@ -10,7 +10,10 @@ using namespace tz::mindreader;
 
 TEST(MindReaderSymbols, KnownCodesMapToTheCharactersTheyPicture)
 {
-    const struct { int code; char32_t unicode; } cases[] = {
+    const struct {
+        int code;
+        char32_t unicode;
+    } cases[] = {
         {0x28, 0x1F57F},   // telephone, the lowest code a table can show
         {0x36, 0x231B},    // hourglass
         {0x41, 0x270C},    // victory hand
@@ -44,8 +47,16 @@ TEST(MindReaderSymbols, EveryCodeATableCanHoldIsOneDistinctCharacter)
 
 TEST(MindReaderDeal, MultiplesOfNineShowTheMagicCodeAndOthersDrawTheirOwn)
 {
-    const struct { float magic; float others; int magicCode; int otherCode; } cases[] = {
-        {0.0f, 0.0f, 40, 41}, {0.5f, 0.5f, 90, 91}, {0.99999f, 0.99999f, 139, 140}, {0.23f, 0.77f, 63, 118},
+    const struct {
+        float magic;
+        float others;
+        int magicCode;
+        int otherCode;
+    } cases[] = {
+        {0.0f, 0.0f, 40, 41},
+        {0.5f, 0.5f, 90, 91},
+        {0.99999f, 0.99999f, 139, 140},
+        {0.23f, 0.77f, 63, 118},
     };
     for (const auto& c : cases) {
         std::deque<float> values(1, c.magic);
@@ -73,7 +84,11 @@ TEST(MindReaderDeal, AnyTwoDigitNumberLessItsDigitsLandsOnTheMagicEntry)
 
 TEST(MindReaderLayout, EntriesRunDownElevenRowsThenAcross)
 {
-    const struct { int entry; int column; int row; } cases[] = {{1, 0, 1}, {11, 0, 11}, {12, 1, 1}, {99, 8, 11}, {50, 4, 6}};
+    const struct {
+        int entry;
+        int column;
+        int row;
+    } cases[] = {{1, 0, 1}, {11, 0, 11}, {12, 1, 1}, {99, 8, 11}, {50, 4, 6}};
     for (const auto& c : cases) {
         EXPECT_EQ(placeOf(c.entry).column, c.column) << c.entry;
         EXPECT_EQ(placeOf(c.entry).row, c.row) << c.entry;

@@ -21,7 +21,7 @@ Board cyclicBoard()
     return b;
 }
 
-} // namespace
+}   // namespace
 
 TEST(SudokuPuzzles, EveryStoredSolutionIsAValidGridWithTheTabledGivens)
 {
@@ -50,7 +50,10 @@ TEST(SudokuPuzzles, TheEightInTheFirstMaskLeavesRowFourColumnTwoFreeAndTheExtraC
 
 TEST(SudokuPuzzles, ARandomValueCoversAllTwelvePuzzlesEvenly)
 {
-    const struct { float random; int puzzle; } cases[] = {
+    const struct {
+        float random;
+        int puzzle;
+    } cases[] = {
         {0.0f, 1}, {0.0833f, 1}, {0.0834f, 2}, {0.5f, 7}, {0.9166f, 11}, {0.9167f, 12}, {0.99999f, 12},
     };
     for (const auto& c : cases) EXPECT_EQ(pickPuzzle(c.random), c.puzzle) << c.random;
@@ -108,7 +111,8 @@ TEST(SudokuSubmit, RowsAreCheckedBeforeColumnsAndBlocksNever)
         QString title;
         bool won;
     } cases[] = {
-        {"solved grid", solutionBoard(5), false, "Congratulations!!! You WON the game in 42 Seconds!!!", "Sudoku", true},
+        {"solved grid", solutionBoard(5), false, "Congratulations!!! You WON the game in 42 Seconds!!!", "Sudoku",
+         true},
         {"rows and columns right, blocks wrong", cyclicBoard(), false,
          "Congratulations!!! You WON the game in 42 Seconds!!!", "Sudoku", true},
         {"one empty box fails on its row", oneEmpty, false, "Please Check Your Answer Again...", "Sudoku", false},
@@ -129,7 +133,10 @@ TEST(SudokuSubmit, RowsAreCheckedBeforeColumnsAndBlocksNever)
 
 TEST(SudokuClock, TheCountStopsAtTheLargestSixteenBitValue)
 {
-    const struct { int seconds; int next; } cases[] = {{0, 1}, {59, 60}, {32766, 32767}, {32767, 32767}};
+    const struct {
+        int seconds;
+        int next;
+    } cases[] = {{0, 1}, {59, 60}, {32766, 32767}, {32767, 32767}};
     for (const auto& c : cases) EXPECT_EQ(nextSecond(c.seconds), c.next) << c.seconds;
     EXPECT_EQ(clockText(32767), "Time Taken(Sec):32767");
     EXPECT_EQ(clockText(0), "Time Taken(Sec):0");

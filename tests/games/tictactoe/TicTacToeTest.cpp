@@ -21,11 +21,15 @@ Outcome playAll(Game& game, std::initializer_list<int> squares)
     return last;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TicTacToeCheckWin, ReportsTheFirstCompleteLineInItsFixedOrder)
 {
-    const struct { const char* what; Grid g; int line; } cases[] = {
+    const struct {
+        const char* what;
+        Grid g;
+        int line;
+    } cases[] = {
         {"empty", grid({}), -1},
         {"two in a row", grid({0, 1}), -1},
         {"row 1", grid({0, 1, 2}), 0},

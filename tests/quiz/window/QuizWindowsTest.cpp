@@ -21,8 +21,8 @@
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
 
-using tz::testkit::TestSession;
 using tz::testkit::controlText;
+using tz::testkit::TestSession;
 using namespace tz::quiz;
 
 namespace {
@@ -35,7 +35,7 @@ tz::MessageRequest takeMessage(TestSession& s)
     s.dialogs.messages.pop_front();
     return m;
 }
-} // namespace
+}   // namespace
 
 TEST(QuestionWindows, EveryRowBuildsItsControls)
 {
@@ -117,11 +117,13 @@ TEST(QuestionWindows, NoTimerTickReachesAQuestionThatEnded)
         int n;
         std::function<void(const QString&)> act;
     } cases[] = {
-        {"right", 5, [](const QString& w) {
+        {"right", 5,
+         [](const QString& w) {
              TestSession::get<QRadioButton>(w, "Option1")->click();
              TestSession::get<QPushButton>(w, "Command1")->click();
          }},
-        {"wrong", 5, [](const QString& w) {
+        {"wrong", 5,
+         [](const QString& w) {
              TestSession::get<QRadioButton>(w, "Option2")->click();
              TestSession::get<QPushButton>(w, "Command1")->click();
          }},
@@ -175,7 +177,8 @@ TEST(ResultWindows, ARecordFolderThatCannotBeWrittenIsReportedAndTheQuizGoesOn)
     qputenv("TZ_DATA_DIR", old);
     const tz::MessageRequest m = takeMessage(session);
     EXPECT_EQ(m.icon, tz::Icon::Exclamation);
-    EXPECT_TRUE(m.text.startsWith("The scores could not be saved in " + blocked + "/Quiz25.txt.")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.startsWith("The scores could not be saved in " + blocked + "/Quiz25.txt."))
+        << m.text.toStdString();
     EXPECT_TRUE(session.dialogs.messages.empty());
     EXPECT_FALSE(tz::Forms::isLoaded("QuizR25"));
     EXPECT_TRUE(tz::Forms::isVisible("Login"));

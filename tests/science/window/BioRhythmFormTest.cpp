@@ -17,7 +17,7 @@ QScrollBar* bar(const char* name) { return TestSession::get<QScrollBar>("BioRhyt
 QString label(const char* name) { return TestSession::get<QLabel>("BioRhythm", name)->text(); }
 void create() { TestSession::get<QPushButton>("BioRhythm", "cmdCreateChart")->click(); }
 
-} // namespace
+}   // namespace
 
 TEST(BioRhythmForm, OpensWithTheDefaultBirthDateAndTodayCharted)
 {
@@ -59,9 +59,12 @@ TEST(BioRhythmForm, BarsWrapAndOnlyTheChartButtonRecomputes)
         const char* text;
     };
     const Case cases[] = {
-        {"hsbBirthDy", 0, 31, "lblBirthDy", " 31"}, {"hsbBirthDy", 32, 1, "lblBirthDy", " 1"},
-        {"hsbRptDy", 0, 31, "lblRptDy", " 31"},     {"hsbBirthMo", 0, 12, "lblBirthMo", "December   "},
-        {"hsbBirthMo", 13, 1, "lblBirthMo", "January    "}, {"hsbRptMo", 0, 12, "lblRptMo", "December   "},
+        {"hsbBirthDy", 0, 31, "lblBirthDy", " 31"},
+        {"hsbBirthDy", 32, 1, "lblBirthDy", " 1"},
+        {"hsbRptDy", 0, 31, "lblRptDy", " 31"},
+        {"hsbBirthMo", 0, 12, "lblBirthMo", "December   "},
+        {"hsbBirthMo", 13, 1, "lblBirthMo", "January    "},
+        {"hsbRptMo", 0, 12, "lblRptMo", "December   "},
         {"hsbBirthYr", 1960, 1960, "lblBirthYr", " 1960"},
     };
     for (const Case& c : cases) {

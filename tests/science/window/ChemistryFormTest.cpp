@@ -31,7 +31,7 @@ void enter(const QString& number)
     TestSession::get<QPushButton>("frmChemistry", "cmdOk")->click();
 }
 
-} // namespace
+}   // namespace
 
 TEST(ChemistryForm, ShowsBoxesCountsAndTextsAndReplacesThemEntirely)
 {
@@ -47,11 +47,26 @@ TEST(ChemistryForm, ShowsBoxesCountsAndTextsAndReplacesThemEntirely)
         const char* counts[6];
     };
     const Case cases[] = {
-        {"19", "2222222221", "Potassium (K)", "39.102", {"1s", "2s", "2p", "3s", "3p", "4s"}, {"2", "2", "6", "2", "6", "1"}},
+        {"19",
+         "2222222221",
+         "Potassium (K)",
+         "39.102",
+         {"1s", "2s", "2p", "3s", "3p", "4s"},
+         {"2", "2", "6", "2", "6", "1"}},
         {"7", "22111-----", "Nitrogen (N)", "14.007", {"1s", "2s", "2p", "", "", ""}, {"2", "2", "3", "", "", ""}},
         {"8", "22211-----", "Oxygen (O)", "15.9994", {"1s", "2s", "2p", "", "", ""}, {"2", "2", "4", "", "", ""}},
-        {"19", "2222222221", "Potassium (K)", "39.102", {"1s", "2s", "2p", "3s", "3p", "4s"}, {"2", "2", "6", "2", "6", "1"}},
-        {"20", "2222222222", "Calcium (Ca)", "40.08", {"1s", "2s", "2p", "3s", "3p", "4s"}, {"2", "2", "6", "2", "6", "2"}},
+        {"19",
+         "2222222221",
+         "Potassium (K)",
+         "39.102",
+         {"1s", "2s", "2p", "3s", "3p", "4s"},
+         {"2", "2", "6", "2", "6", "1"}},
+        {"20",
+         "2222222222",
+         "Calcium (Ca)",
+         "40.08",
+         {"1s", "2s", "2p", "3s", "3p", "4s"},
+         {"2", "2", "6", "2", "6", "2"}},
         {"5", "221-------", "Baron (B)", "10.811", {"1s", "2s", "2p", "", "", ""}, {"2", "2", "1", "", "", ""}},
     };
     const char* const names[] = {"lbl1s", "lbl2s", "lbl2p", "lbl3s", "lbl3p", "lbl4s"};

@@ -25,7 +25,7 @@ int litPixels(const QImage& image)
     return n;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CieForm, OpensBlackAndEachChoiceRedrawsFromAClearedWindow)
 {
@@ -58,7 +58,7 @@ TEST(CieForm, OpensBlackAndEachChoiceRedrawsFromAClearedWindow)
     modeItem(2)->trigger();
     const QImage curves = canvas()->image();
     EXPECT_EQ(curves.pixel(140, 100) & 0xFFFFFF, 0x00FF00u);   // y-bar peak at 555 nm
-    EXPECT_EQ(curves.pixel(260, 100) & 0xFFFFFF, 0u);           // right of 780 nm: nothing
+    EXPECT_EQ(curves.pixel(260, 100) & 0xFFFFFF, 0u);          // right of 780 nm: nothing
 
     modeItem(3)->trigger();
     const QImage band = canvas()->image();

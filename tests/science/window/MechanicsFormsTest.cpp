@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,7 +38,7 @@ int tickUntilStopped(const char* form, const char* timer, int limit)
     return ticks;
 }
 
-} // namespace
+}   // namespace
 
 TEST(MomentumForm, DefaultsCollideAndBothBallsStop)
 {

@@ -16,10 +16,10 @@ using tz::testkit::TestSession;
 namespace {
 
 const char* const kPanelLabels[] = {
-    "lblelement",   "lblnum",        "lblname",       "lblAtomic",     "lblOxidation",  "lblMelting",    "lblBoiling",
-    "lblDensity",   "lblElectro",    "lblrad",        "lblkind",       "lblCapWeight",  "lblCapOxidation",
-    "lblCapMelting", "lblCapBoiling", "lblCapDensity", "lblCapElectro", "lblCapRadius",  "lblCapName",
-    "lblCapNumber", "lblCapSymbol"};
+    "lblelement",      "lblnum",        "lblname",       "lblAtomic",     "lblOxidation",  "lblMelting",
+    "lblBoiling",      "lblDensity",    "lblElectro",    "lblrad",        "lblkind",       "lblCapWeight",
+    "lblCapOxidation", "lblCapMelting", "lblCapBoiling", "lblCapDensity", "lblCapElectro", "lblCapRadius",
+    "lblCapName",      "lblCapNumber",  "lblCapSymbol"};
 
 QLabel* label(const char* name) { return TestSession::get<QLabel>("FrmP", name); }
 
@@ -39,7 +39,7 @@ bool historyVisible()
            TestSession::get<QGroupBox>("FrmP", "Frame3")->isVisible();
 }
 
-} // namespace
+}   // namespace
 
 TEST(PeriodicTableForm, ClickedElementsFillAndColourTheWholePanel)
 {

@@ -14,22 +14,23 @@ namespace kx {
 namespace {
 
 using test::readFile;
-using test::writeFile;
 using test::scriptWith;
+using test::writeFile;
 
 class Install : public test::SetupFixture {};
 
-const std::string kTwoFiles =
-    "[Files]\r\n0=<InstallDir>/bin/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/second.txt?SIZE1?Overwrite?Yes\r\n";
+const std::string kTwoFiles = "[Files]\r\n0=<InstallDir>/bin/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/"
+                              "second.txt?SIZE1?Overwrite?Yes\r\n";
 const std::vector<std::pair<std::string, std::string>> kTwoPayloads = {{"first.txt", "first payload"},
-                                                                      {"second.txt", "second payload"}};
+                                                                       {"second.txt", "second payload"}};
 
 TEST_F(Install, ProductPackageInstallsSilentlyAndTwiceRecordsNothingTwice)
 {
     std::string script = readFile(std::string(KX_SETUP_DATA_DIR) + "/kxsetup.ini");
     script.replace(script.find("?0?Overwrite"), 3, "?SIZE0?");
     script.replace(script.find("?0?Overwrite"), 3, "?SIZE1?");
-    const fs::path setup = build(script, {{"talvane-zuvazeza", "#!/bin/sh\necho suite\n"}, {"Uninstall.exe", "#!/bin/sh\n"}});
+    const fs::path setup =
+        build(script, {{"talvane-zuvazeza", "#!/bin/sh\necho suite\n"}, {"Uninstall.exe", "#!/bin/sh\n"}});
 
     ASSERT_EQ(installSilently(setup), InstallOutcome::Completed) << host.toldTexts().join("|").toStdString();
     const fs::path installed = home() / ".local/opt/Talvane Zuvazeza 2009";
@@ -37,10 +38,12 @@ TEST_F(Install, ProductPackageInstallsSilentlyAndTwiceRecordsNothingTwice)
     EXPECT_EQ(readFile(installed / "Uninstall.exe"), "#!/bin/sh\n");
     EXPECT_TRUE(QFileInfo(q(installed / "Uninstall.exe")).isExecutable());
     const fs::path menu = home() / ".local/share/applications/Talvane Zuvazeza 2009";
-    EXPECT_EQ(launcherCommand(q(menu / "Talvane Zuvazeza 2009.desktop")), QStringList{q(installed / "talvane-zuvazeza")});
+    EXPECT_EQ(launcherCommand(q(menu / "Talvane Zuvazeza 2009.desktop")),
+              QStringList{q(installed / "talvane-zuvazeza")});
     EXPECT_TRUE(fs::exists(menu / "Uninstall Talvane Zuvazeza 2009.desktop"));
 
-    const QString key = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Talvane Zuvazeza 2009");
+    const QString key =
+        QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Talvane Zuvazeza 2009");
     EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, key, "DisplayName"), "Talvane Zuvazeza 2009 1.0");
     EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, key, "UninstallString"), q(installed / "Uninstall.exe"));
 
@@ -99,8 +102,8 @@ TEST_F(Install, ProgressReachesFiftyAfterTheFirstOfTwoFiles)
     EXPECT_NE(std::find(host.progressValues.begin(), host.progressValues.end(), 50), host.progressValues.end());
     EXPECT_TRUE(std::is_sorted(host.progressValues.begin(), host.progressValues.end()));
     EXPECT_EQ(host.progressValues.back(), 100);
-    EXPECT_EQ(records("Folders"), QStringList({q(home() / ".local"), q(home() / ".local/opt"), q(installDir()),
-                                               q(installDir() / "bin")}));
+    EXPECT_EQ(records("Folders"),
+              QStringList({q(home() / ".local"), q(home() / ".local/opt"), q(installDir()), q(installDir() / "bin")}));
 }
 
 TEST_F(Install, ProgressFormula)
@@ -110,8 +113,9 @@ TEST_F(Install, ProgressFormula)
         uint64_t copied, size;
         int expected;
     };
-    const Case cases[] = {{0, 2, 0, 100, 0}, {0, 2, 100, 100, 50}, {1, 2, 100, 100, 100}, {0, 3, 3, 3, 33},
-                          {1, 3, 0, 9, 33}, {2, 3, 9, 9, 100}, {0, 8, 1, 2, 6}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 100}};
+    const Case cases[] = {{0, 2, 0, 100, 0}, {0, 2, 100, 100, 50}, {1, 2, 100, 100, 100},
+                          {0, 3, 3, 3, 33},  {1, 3, 0, 9, 33},     {2, 3, 9, 9, 100},
+                          {0, 8, 1, 2, 6},   {0, 1, 0, 0, 0},      {0, 0, 0, 0, 100}};
     for (const Case& c : cases)
         EXPECT_EQ(Installation::progress(c.index, c.count, c.copied, c.size), c.expected)
             << c.index << "/" << c.count << " " << c.copied << "/" << c.size;
@@ -153,15 +157,22 @@ TEST_F(Install, WithoutUninstallNothingIsRegisteredForRemoval)
               InstallOutcome::Completed);
     EXPECT_TRUE(fs::exists(installDir() / "bin/second.txt"));
     EXPECT_FALSE(fs::exists(installDir() / "Uninstall.ini"));
-    EXPECT_FALSE(registry.keyExists(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App"));
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::LocalMachine,
+                                    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App"));
 }
 
 TEST_F(Install, ShortcutsFollowTheBoxes)
 {
     const std::string shortcuts =
-        "[Shortcuts]\r\n0=<ProgramGroup>/Demo.lnk?<InstallDir>/bin/first.txt?Demo \"quoted\" $HOME?" "?<InstallDir>?" "?x?Normal\r\n"
-        "1=<Desktop>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?-a \"b c\"?" "??0?Maximize\r\n"
-        "2=<QuickLaunch>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?" "?" "?" "??Normal\r\n3=too?few?fields\r\n";
+        "[Shortcuts]\r\n0=<ProgramGroup>/Demo.lnk?<InstallDir>/bin/first.txt?Demo \"quoted\" $HOME?"
+        "?<InstallDir>?"
+        "?x?Normal\r\n"
+        "1=<Desktop>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?-a \"b c\"?"
+        "??0?Maximize\r\n"
+        "2=<QuickLaunch>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?"
+        "?"
+        "?"
+        "??Normal\r\n3=too?few?fields\r\n";
     const fs::path setup = build(scriptWith("FilesCount=2", kTwoFiles + shortcuts), kTwoPayloads);
     const fs::path group = home() / ".local/share/applications/Demo App/Demo.desktop";
     const fs::path desktop = home() / "Desktop/Demo.desktop";
@@ -221,8 +232,8 @@ TEST_F(Install, UnpackingFailuresAskToContinue)
 
 TEST_F(Install, FolderFailuresReturnToTheDestinationPageOrEnd)
 {
-    const std::string files =
-        "[Files]\r\n0=<InstallDir>/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/second.txt?SIZE1?Overwrite?Yes\r\n";
+    const std::string files = "[Files]\r\n0=<InstallDir>/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/"
+                              "second.txt?SIZE1?Overwrite?Yes\r\n";
     const fs::path setup = build(scriptWith("FilesCount=2", files), kTwoPayloads);
     struct Case {
         fs::path blocker;
@@ -269,10 +280,11 @@ TEST_F(Install, AbsurdScriptsAreCorruptedOrHarmless)
         {"too few fields", scriptWith("FilesCount=1", "[Files]\r\n0=<InstallDir>/a?SIZE0?Overwrite\r\n"),
          InstallOutcome::Ended},
         {"negative count", scriptWith("FilesCount=-4", kTwoFiles), InstallOutcome::Completed},
-        {"duplicated keys, first wins", scriptWith("FilesCount=2\r\nFilesCount=9", kTwoFiles), InstallOutcome::Completed},
+        {"duplicated keys, first wins", scriptWith("FilesCount=2\r\nFilesCount=9", kTwoFiles),
+         InstallOutcome::Completed},
         {"huge values, unknown placeholders",
-         scriptWith("FilesCount=2\r\nAppVersion=" + huge, kTwoFiles + "[INI]\r\n0=<InstallDir>/<Nowhere>.ini?S?K?" + huge +
-                                                              "?Yes?Yes\r\n"),
+         scriptWith("FilesCount=2\r\nAppVersion=" + huge,
+                    kTwoFiles + "[INI]\r\n0=<InstallDir>/<Nowhere>.ini?S?K?" + huge + "?Yes?Yes\r\n"),
          InstallOutcome::Completed},
     };
     for (const Case& c : cases) {
@@ -354,7 +366,8 @@ TEST_F(Install, RegistryIniAndOtherItems)
         "3=HKEY_CURRENT_USER?Software\\Demo?Lower?string?x?Yes?Yes\r\n"
         "4=HKEY_CURRENT_USER?Software\\Demo?Bad?DWORD?twelve?Yes?Yes\r\n"
         "5=Elsewhere?Software\\Kept?Old?STRING?new?No?Yes\r\n"
-        "[INI]\r\n0=<InstallDir>/demo.ini?Main?Key?<AppVersion>?Yes?Yes\r\n1=<InstallDir>/demo.ini?Main?Key?no?No?Yes\r\n"
+        "[INI]\r\n0=<InstallDir>/demo.ini?Main?Key?<AppVersion>?Yes?Yes\r\n1=<InstallDir>/"
+        "demo.ini?Main?Key?no?No?Yes\r\n"
         "[Extensions]\r\n0=dmo?<InstallDir>/bin/first.txt?Demo file??\r\n"
         "[Others]\r\n0=Font?<UserProfile>/fonts/Demo.ttf\r\n1=ActiveX?<UserProfile>/lib/demo.so\r\n"
         "2=Wallpaper?<UserProfile>/pic.bmp\r\n3=Font?<UserProfile>/missing.ttf\r\n"
@@ -373,7 +386,8 @@ TEST_F(Install, RegistryIniAndOtherItems)
               "\"" + q(installDir() / "bin/first.txt") + "\" \"%1\"");
     EXPECT_EQ(ProfileFile::load(q(installDir() / "demo.ini")).readString("Main", "Key"), "2.5");
 
-    EXPECT_EQ(records("RegistryKeys").mid(0, 2), QStringList({"HKEY_CURRENT_USER?Software\\Demo", "HKEY_CURRENT_USER?Software\\Demo\\Sub"}));
+    EXPECT_EQ(records("RegistryKeys").mid(0, 2),
+              QStringList({"HKEY_CURRENT_USER?Software\\Demo", "HKEY_CURRENT_USER?Software\\Demo\\Sub"}));
     EXPECT_TRUE(records("RegistryKeys").contains("HKEY_CLASSES_ROOT?.dmo"));
     EXPECT_EQ(records("RegistryValues"),
               QStringList({"HKEY_CURRENT_USER?Software\\Demo\\Sub?Name", "HKEY_CURRENT_USER?Software\\Demo\\Sub?Count",
@@ -388,19 +402,22 @@ TEST_F(Install, RegistryIniAndOtherItems)
     EXPECT_TRUE(fs::exists(home() / ".local/share/mime/packages/kx-dmo.xml"));
 
     const QStringList told = host.toldTexts();
-    EXPECT_EQ(told, QStringList({"Error creating registry value:\r\nHKEY_CURRENT_USER\\Software\\Demo\\: Bad\r\n\r\nAccess is denied.",
-                                 "Wallpaper is not available on this system:\r\n" + q(home() / "pic.bmp"),
-                                 "File not found:\r\n" + q(home() / "missing.ttf")}));
+    EXPECT_EQ(
+        told,
+        QStringList(
+            {"Error creating registry value:\r\nHKEY_CURRENT_USER\\Software\\Demo\\: Bad\r\n\r\nAccess is denied.",
+             "Wallpaper is not available on this system:\r\n" + q(home() / "pic.bmp"),
+             "File not found:\r\n" + q(home() / "missing.ttf")}));
     EXPECT_TRUE(errors);
-    const auto ran = std::find_if(services.calls.begin(), services.calls.end(),
-                                  [](const auto& c) { return c.parameters == "-x"; });
+    const auto ran =
+        std::find_if(services.calls.begin(), services.calls.end(), [](const auto& c) { return c.parameters == "-x"; });
     ASSERT_NE(ran, services.calls.end());
     EXPECT_TRUE(ran->wait);
     EXPECT_EQ(ran->folder, q(installDir() / "bin"));
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx
 
 namespace kx {
 namespace {
@@ -454,5 +471,5 @@ TEST(SystemServices, ProgramsAreFoundAndEnded)
     if (::geteuid() == 0) EXPECT_TRUE(services.administrator());
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -37,5 +37,5 @@ TEST(Launcher, CommandsSurviveQuotingAndEscaping)
     EXPECT_EQ(launcherPath("/m/App.desktop"), "/m/App.desktop");
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

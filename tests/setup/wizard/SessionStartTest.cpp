@@ -22,15 +22,23 @@ TEST_F(Start, SystemChecksEndTheSetupWithTheirMessages)
         bool opensLink;
     };
     const Case cases[] = {
-        {"WinUnknow=0\r\nWin9x=0", {},
-         "This installation requires Windows NT/2000/XP/Server 2003/Vista.\r\n\r\nInstallation cannot continue.", false},
-        {"Admin=1", {}, "This installation requires Administrator Privileges.\r\n\r\nInstallation cannot continue.", false},
-        {"dotNET=1\r\ndotNETVersion=2.0\r\ndotNETLink=<WebSite>/net", {true},
+        {"WinUnknow=0\r\nWin9x=0",
+         {},
+         "This installation requires Windows NT/2000/XP/Server 2003/Vista.\r\n\r\nInstallation cannot continue.",
+         false},
+        {"Admin=1",
+         {},
+         "This installation requires Administrator Privileges.\r\n\r\nInstallation cannot continue.",
+         false},
+        {"dotNET=1\r\ndotNETVersion=2.0\r\ndotNETLink=<WebSite>/net",
+         {true},
          "This installation requires .NET Framework 2.0 or higher\r\nto be installed on your computer.\r\nInstallation "
          "cannot continue.\r\n\r\nWould you like to download and install .NET Framework?",
          true},
-        {"IE=1\r\nIEVersion=6.0\r\nWebSite=https://demo.example", {false},
-         "This installation requires Internet Explorer 6.0 or higher\r\nto be installed on your computer.\r\nInstallation "
+        {"IE=1\r\nIEVersion=6.0\r\nWebSite=https://demo.example",
+         {false},
+         "This installation requires Internet Explorer 6.0 or higher\r\nto be installed on your "
+         "computer.\r\nInstallation "
          "cannot continue.\r\n\r\nWould you like to download and install Internet Explorer?",
          false},
         {"UpdateInstall=1", {}, "Demo App is not found on your computer.\r\n\r\nUpdate cannot continue.", false},
@@ -52,7 +60,8 @@ TEST_F(Start, SystemChecksEndTheSetupWithTheirMessages)
         EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(shown[0].title, title);
         EXPECT_EQ(shown[0].icon, SetupMessage::Icon::Warning);
-        EXPECT_EQ(!services.calls.empty() && services.calls[0].program == "https://demo.example/net", c.opensLink) << c.keys;
+        EXPECT_EQ(!services.calls.empty() && services.calls[0].program == "https://demo.example/net", c.opensLink)
+            << c.keys;
     }
     // Versions that are new enough pass.
     registry.createKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4.0.30319");
@@ -68,7 +77,8 @@ TEST_F(Start, EarlierInstallationIsProposedAndItsUninstallerRun)
     const fs::path earlier = home() / "old place";
     test::writeFile(earlier / "Uninstall.exe", "#!/bin/sh\n");
     const QString menu = q(home() / ".local/share/applications");
-    test::writeFile(earlier / "Uninstall.ini", "[General]\r\nProgramGroupDir=" + (menu + "/Old Group").toStdString() + "\r\n");
+    test::writeFile(earlier / "Uninstall.ini",
+                    "[General]\r\nProgramGroupDir=" + (menu + "/Old Group").toStdString() + "\r\n");
     registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App",
                         "UninstallString", RegistryValue::string(q(earlier / "Uninstall.exe")));
     fs::create_directories(home() / ".local/share/applications/Games");
@@ -112,9 +122,11 @@ TEST(RichText, LicenceFilesBecomeHtml)
     const Case cases[] = {
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\b Title\\b0\\par Body & <more>\\par}",
          "<p><b>Title</b></p><p>Body &amp; &lt;more&gt;</p>"},
-        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", "<p>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82</p>"},
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+         "<p>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82</p>"},
         {"{\\rtf1\\ansi \\'e9t\\'e9 \\{x\\} a\\\\b}", "<p>\xc3\xa9t\xc3\xa9 {x} a\\b</p>"},
-        {"{\\rtf1 \\uc1\\u1078?a\\line b\\tab c{\\*\\generator hidden;}}", "<p>\xd0\xb6" "a<br>b&emsp;c</p>"},
+        {"{\\rtf1 \\uc1\\u1078?a\\line b\\tab c{\\*\\generator hidden;}}", "<p>\xd0\xb6"
+                                                                           "a<br>b&emsp;c</p>"},
     };
     for (const Case& c : cases) EXPECT_EQ(richTextToHtml(c.rtf), QString::fromUtf8(c.html)) << c.rtf;
     const QString russian = richTextFileToHtml(KX_SETUP_DATA_DIR "/LRussian.rtf");
@@ -122,5 +134,5 @@ TEST(RichText, LicenceFilesBecomeHtml)
     EXPECT_EQ(richTextFileToHtml(KX_SETUP_DATA_DIR "/missing.rtf"), "");
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -67,10 +67,10 @@ struct FakeServices : SetupServices {
 
 struct RecordingHost : InstallHost {
     std::vector<SetupMessage> told, asked;
-    std::deque<bool> answers;  // unanswered questions: Yes
+    std::deque<bool> answers;   // unanswered questions: Yes
     std::vector<int> progressValues;
     QStringList statuses;
-    int cancelAtProgress = -1;  // confirms Cancel once this many progress reports came
+    int cancelAtProgress = -1;   // confirms Cancel once this many progress reports came
 
     void status(const QString& s) override { statuses << s; }
     void progress(int p) override { progressValues.push_back(p); }
@@ -195,4 +195,4 @@ protected:
     bool errors = false;
 };
 
-}  // namespace kx::test
+}   // namespace kx::test

@@ -24,8 +24,9 @@ PageSwitches switches(std::initializer_list<int> on, int languages)
 {
     SetupSettings s;
     for (int p : on) {
-        bool* keys[] = {nullptr, nullptr, &s.dialogWelcome, &s.dialogLicense, &s.dialogReadme, &s.dialogUserInfo,
-                        &s.dialogDestinationFolder, &s.dialogProgramGroup, &s.dialogReady};
+        bool* keys[] = {nullptr,         nullptr,           &s.dialogWelcome,           &s.dialogLicense,
+                        &s.dialogReadme, &s.dialogUserInfo, &s.dialogDestinationFolder, &s.dialogProgramGroup,
+                        &s.dialogReady};
         *keys[p] = true;
     }
     return PageSwitches::from(s, languages);
@@ -76,9 +77,14 @@ TEST(WizardFlow, BackAndNextCaptionsFollowTheNeighbours)
 TEST(WizardFlow, SizeTexts)
 {
     const std::pair<uint64_t, const char*> cases[] = {
-        {0, "0 Byte(s)"},       {1023, "1023 Byte(s)"},     {1024, "1.00 KB"},
-        {1536, "1.50 KB"},      {9312256, "8.88 MB"},       {1ull << 20, "1.00 MB"},
-        {(1ull << 30) * 3 / 2, "1.50 GB"}, {(1ull << 30) - 1, "1024.00 MB"},
+        {0, "0 Byte(s)"},
+        {1023, "1023 Byte(s)"},
+        {1024, "1.00 KB"},
+        {1536, "1.50 KB"},
+        {9312256, "8.88 MB"},
+        {1ull << 20, "1.00 MB"},
+        {(1ull << 30) * 3 / 2, "1.50 GB"},
+        {(1ull << 30) - 1, "1024.00 MB"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
 }
@@ -93,7 +99,8 @@ TEST(WizardFlow, VersionComparison)
     const Case cases[] = {{"6.0", "6.0", false}, {"5.5", "6.0", true}, {"7.0.5730", "6.0", false},
                           {"2.0", "1.1", false}, {"1", "1.0", true},   {"3.0", "", true},
                           {"0.0", "1.0", true}};
-    for (const Case& c : cases) EXPECT_EQ(versionOlder(c.installed, c.required), c.older) << c.installed << " " << c.required;
+    for (const Case& c : cases)
+        EXPECT_EQ(versionOlder(c.installed, c.required), c.older) << c.installed << " " << c.required;
     EXPECT_EQ(highestDotNetVersion({"v1.1.4322", "v2.0.50727", "CDF", "v4", "v3.5", "x9.9"}), "3.5");
     EXPECT_EQ(highestDotNetVersion({}), "0.0");
 }
@@ -112,5 +119,5 @@ TEST(WizardFlow, AllowedSystemsAndSummary)
               "Destination directory:\r\n\t/opt/x\r\n\r\n\r\nAdditional tasks:\r\n\tDesktop\r\n\tQuick\r\n");
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx

@@ -4,9 +4,9 @@
 
 #include "common/Form.h"
 #include "common/Forms.h"
+#include "common/GreetingHeader.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
-#include "common/GreetingHeader.h"
 
 using tz::testkit::TestSession;
 
@@ -21,8 +21,7 @@ public:
                         {"Label7", {4600, 0, 1600, 400}},
                         {"Label13", {4000, 400, 3000, 400}},
                         "Timer1"})
-    {
-    }
+    {}
     void load() override { header.load(); }
     tz::GreetingHeader header;
 };
@@ -34,7 +33,7 @@ public:
     tz::GreetingHeader header;
 };
 
-} // namespace
+}   // namespace
 
 TZ_REGISTER_FORM("TestFullGreeting", FullGreetingForm, "", false)
 TZ_REGISTER_FORM("TestNameOnlyGreeting", NameOnlyForm, "", false)

@@ -21,7 +21,8 @@ TEST(MainPageLayout, CaptionsAndPicturesStayApart)
     ASSERT_FALSE(entries.isEmpty());
     for (const tz::ClickLabel* a : entries) {
         if (!a->text().isEmpty())
-            EXPECT_LE(QFontMetrics(a->font()).horizontalAdvance(a->text()), a->width()) << a->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(a->font()).horizontalAdvance(a->text()), a->width())
+                << a->objectName().toStdString();
         for (const tz::ClickLabel* b : entries)
             if (a < b)
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))

@@ -34,7 +34,7 @@ QSet<QString> namedWindows()
         if (const QString back = tz::Forms::navRow(form).returnTo; !back.isEmpty()) names << back;
     return names;
 }
-} // namespace
+}   // namespace
 
 TEST(Navigation, EveryTargetAndReturnWindowIsBuiltOrListedAsNotYetBuilt)
 {

@@ -19,7 +19,7 @@ void ensureQuizWindow()
     if (!tz::Forms::isRegistered("Quiz"))
         tz::Forms::add("Quiz", [] { return static_cast<tz::Form*>(new StandInQuiz); }, {"Login", false});
 }
-} // namespace
+}   // namespace
 
 TEST(QuizCheck, OpensTheQuizUnlessTheWinnersFileExists)
 {
@@ -63,6 +63,7 @@ TEST(WorldMaps, AMissingPictureLeavesAWorkingWindow)
     qputenv("TZ_EARTH_PICTURE", "/nonexistent/earth.jpg");
     TestSession session;
     session.open("Form13");
-    EXPECT_EQ(tz::testkit::controlText(TestSession::control("Form13", "Image1")), "The world picture is not installed.");
+    EXPECT_EQ(tz::testkit::controlText(TestSession::control("Form13", "Image1")),
+              "The world picture is not installed.");
     qunsetenv("TZ_EARTH_PICTURE");
 }

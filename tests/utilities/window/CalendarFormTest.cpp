@@ -27,7 +27,7 @@ QList<int> shownDays()
     return shown;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CalendarForm, OpensOnTodaysMonthWithTheDayCounts)
 {

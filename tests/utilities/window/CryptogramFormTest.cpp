@@ -28,7 +28,7 @@ QString selectionOf(QWidget* w)
     return static_cast<QPlainTextEdit*>(w)->textCursor().selectedText();
 }
 
-} // namespace
+}   // namespace
 
 TEST(CryptogramForm, EncryptsAndDecryptsThroughTheBoxes)
 {
@@ -44,8 +44,9 @@ TEST(CryptogramForm, EncryptsAndDecryptsThroughTheBoxes)
     QString shown = tz::cryptogram::Encrypt_PRO(message, "Tulip2009", true);
     EXPECT_EQ(cipher, shown.replace("\r\n", "\n"));
 
-    box("txtSource")->setPlainText(QString("Hi,\n") + tz::cryptogram::kStartMarker + "\n" + cipher +
-                                   tz::cryptogram::kEndMarker + "\nBye");
+    box("txtSource")
+        ->setPlainText(QString("Hi,\n") + tz::cryptogram::kStartMarker + "\n" + cipher + tz::cryptogram::kEndMarker +
+                       "\nBye");
     press("cmdDecrypt");
     EXPECT_EQ(box("txtResult")->toPlainText(), "Meetmeattheoldmillatnine");
 

@@ -89,7 +89,7 @@ struct ExplorerTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ExplorerTest, PatternsFilterTheListAndTheCountFollows)
 {
@@ -162,8 +162,8 @@ TEST_F(ExplorerTest, RenameRefusesASeparatorAsksAgainAndLeavesTheListAlone)
     session.dialogs.inputs = {QString("sub/a.txt"), QString("renamed with blanks.txt")};
     menu("popFeaturesRename");
     EXPECT_EQ(takeMessage(), "Rename file within same directory only");
-    EXPECT_EQ(session.dialogs.inputPrompts, QStringList({"Type new name including extension",
-                                                         "Type new name including extension"}));
+    EXPECT_EQ(session.dialogs.inputPrompts,
+              QStringList({"Type new name including extension", "Type new name including extension"}));
     EXPECT_EQ(folder.read("renamed with blanks.txt"), "alpha");
     EXPECT_EQ(folder.read("sub/a.txt"), "<missing>");
     EXPECT_EQ(items(), QStringList({"a.txt", "b.TXT", "c.jpg"}));   // until the folder is read again

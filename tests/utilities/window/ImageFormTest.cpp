@@ -46,7 +46,7 @@ struct ImageTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ImageTest, OpensOnTheRootWithTodaysDateInTheCaption)
 {

@@ -75,7 +75,7 @@ Playback play(const QString& path)
     return run;
 }
 
-} // namespace
+}   // namespace
 
 TEST(MediaForm, APathThatCannotBePlayedIsReportedTheHintTextToo)
 {

@@ -35,7 +35,11 @@ struct SearchTest : ::testing::Test {
     }
     QString path(const QString& rel) const { return dir.path() + '/' + rel; }
     static QString text(const char* name) { return tz::testkit::controlText(TestSession::control(W, name)); }
-    static void press(const char* name) { TestSession::get<QPushButton>(W, name)->click(); TestSession::settle(); }
+    static void press(const char* name)
+    {
+        TestSession::get<QPushButton>(W, name)->click();
+        TestSession::settle();
+    }
     QStringList found() const
     {
         auto* list = TestSession::get<QListWidget>(W, "lstFoundFiles");
@@ -45,7 +49,7 @@ struct SearchTest : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SearchTest, SearchListsDepthFirstWithALeadingBlankThenResets)
 {
@@ -108,7 +112,7 @@ TEST_F(SearchTest, CancelDuringTheSearchKeepsWhatWasFound)
     EXPECT_LT(got.size(), 2000);
     EXPECT_EQ(got.front(), "wide/d1999/f.txt");
     EXPECT_FALSE(got.contains("a/x.txt"));   // never entered after the cancel
-    EXPECT_EQ(got.back(), "r.txt");           // the start folder still adds its files
+    EXPECT_EQ(got.back(), "r.txt");          // the start folder still adds its files
     EXPECT_EQ(text("lblCount"), " " + QString::number(got.size()));
     EXPECT_EQ(text("cmdExit"), "E&xit");
 }

@@ -45,7 +45,7 @@ QString text(const char* name)
 
 void tick(const char* timer) { TestSession::get<tz::Timer>("MemoryStatusXP", timer)->fire(); }
 
-} // namespace
+}   // namespace
 
 TEST(SystemInfoForm, FillsOnceAfterASecondAndRefreshesMemory)
 {

@@ -7,8 +7,8 @@
 #include <QSet>
 
 #include "common/Timer.h"
-#include "games/duckhunt/windows/DuckPictures.h"
 #include "common/testkit/TestSession.h"
+#include "games/duckhunt/windows/DuckPictures.h"
 
 using tz::testkit::TestSession;
 
@@ -17,7 +17,7 @@ namespace {
 QPushButton* button(const char* name) { return TestSession::get<QPushButton>("FrmDuckHunt", name); }
 tz::Timer* timer(const char* name) { return TestSession::get<tz::Timer>("FrmDuckHunt", name); }
 
-} // namespace
+}   // namespace
 
 TEST(DuckHuntForm, AScoreFileThatCannotBeWrittenIsReportedAndTheGameGoesOn)
 {
@@ -51,7 +51,10 @@ TEST(DuckHuntForm, TheNameBoxTakesAnyTextAndSavesItOnOneLine)
     TestSession session;
     session.open("FrmDuckHunt");
     auto* name = TestSession::get<QLineEdit>("FrmDuckHunt", "txtname");
-    for (const QString& text : {QString(10000, 'n'), QString("a\tb\x01" "c"), QString("  "), QString()}) {
+    for (const QString& text : {QString(10000, 'n'),
+                                QString("a\tb\x01"
+                                        "c"),
+                                QString("  "), QString()}) {
         name->setText(text);
         button("Command4")->click();
     }
@@ -66,8 +69,13 @@ TEST(DuckHuntForm, TheNameBoxTakesAnyTextAndSavesItOnOneLine)
 TEST(DuckHuntPictures, SceneDuckAndHitDuckAreDrawnPictures)
 {
     using Kind = tz::DuckPicture::Kind;
-    const struct { Kind kind; QSize size; } cases[] = {
-        {Kind::Scene, {633, 385}}, {Kind::Duck, {200, 200}}, {Kind::HitDuck, {200, 200}},
+    const struct {
+        Kind kind;
+        QSize size;
+    } cases[] = {
+        {Kind::Scene, {633, 385}},
+        {Kind::Duck, {200, 200}},
+        {Kind::HitDuck, {200, 200}},
     };
     for (const auto& c : cases) {
         QWidget holder;

@@ -5,8 +5,8 @@
 
 #include "common/Timer.h"
 #include "common/Units.h"
-#include "games/infection/windows/Stopwatch.h"
 #include "common/testkit/TestSession.h"
+#include "games/infection/windows/Stopwatch.h"
 
 using tz::testkit::TestSession;
 
@@ -19,7 +19,7 @@ QPushButton* button(const QString& name) { return TestSession::get<QPushButton>(
 QColor middle(int i) { return tile(i)->grab().toImage().pixelColor(tile(i)->width() / 2, tile(i)->height() / 2); }
 QColor corner(int i) { return tile(i)->grab().toImage().pixelColor(0, 0); }
 
-} // namespace
+}   // namespace
 
 TEST(InfectionForm, InfectedTilesTakeThePressedColourWithABlackBorder)
 {

@@ -65,7 +65,7 @@ int redPixels(const QImage& image)
 QString status() { return TestSession::get<QLineEdit>("frm3DMaze", "Text1")->text(); }
 QAction* action(const char* name) { return TestSession::get<QAction>("frm3DMaze", name); }
 
-} // namespace
+}   // namespace
 
 TEST(MazeForm, KeysWaitForTheDrawingThenWalkTheRouteOut)
 {

@@ -27,13 +27,17 @@ void openLaidOut(TestSession& session, float random)
     while (timer("tmrFill")->isEnabled()) timer("tmrFill")->fire();
 }
 
-} // namespace
+}   // namespace
 
 TEST(SudokuForm, BoxesStandOnTheDesignGridWithGapsAfterEveryThirdRowAndColumn)
 {
     TestSession session;
     openLaidOut(session, 0);
-    const struct { int cell; int x; int y; } cases[] = {
+    const struct {
+        int cell;
+        int x;
+        int y;
+    } cases[] = {
         {0, 3060, 2025}, {3, 4620, 2025}, {8, 7140, 2025}, {27, 3060, 3585}, {80, 7140, 6105}, {40, 5100, 4065},
     };
     for (const auto& c : cases) {
@@ -106,8 +110,8 @@ TEST(SudokuForm, PastedAndControlCharactersNeverStayInABox)
 {
     TestSession session;
     openLaidOut(session, 0);
-    for (const QString& text : {QString(10000, QChar('x')), QString(10000, QChar('5')), QString("\x01\t"),
-                                QString(" "), QString::fromUtf8("\u0663")}) {
+    for (const QString& text : {QString(10000, QChar('x')), QString(10000, QChar('5')), QString("\x01\t"), QString(" "),
+                                QString::fromUtf8("\u0663")}) {
         box(0)->clear();
         box(0)->insert(text);
         EXPECT_TRUE(box(0)->text().isEmpty() || box(0)->text() == "5") << text.left(3).toStdString();

@@ -34,7 +34,7 @@ void play(std::initializer_list<int> squares)
     for (int p : squares) TestSession::get<tz::ClickLabel>("tictactoe", QString("lblPlayGround(%1)").arg(p))->click();
 }
 
-} // namespace
+}   // namespace
 
 TEST(TicTacToeForm, OnlyTheFirstCompletedLineStandsWhileTheWinMessageIsOpen)
 {

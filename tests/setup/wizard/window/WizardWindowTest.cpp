@@ -24,10 +24,11 @@ using test::readFile;
 using test::scriptWith;
 
 const std::string kTwoFiles =
-    "[Files]\r\n0=<InstallDir>/bin/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/second.txt?SIZE1?Overwrite?Yes\r\n"
+    "[Files]\r\n0=<InstallDir>/bin/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/"
+    "second.txt?SIZE1?Overwrite?Yes\r\n"
     "[Shortcuts]\r\n0=<ProgramGroup>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?????Normal\r\n";
 const std::vector<std::pair<std::string, std::string>> kTwoPayloads = {{"first.txt", "first payload"},
-                                                                      {"second.txt", "second payload"}};
+                                                                       {"second.txt", "second payload"}};
 
 // Packages with the English language file alone, so the language page is off.
 const std::vector<std::string> kOthers = {"French.lng", "German.lng", "Italian.lng", "Russian.lng", "Spanish.lng"};
@@ -97,7 +98,7 @@ TEST_F(Wizard, ProductPagesRunInOrderAndInstall)
         const char* next;
     };
     const Step steps[] = {
-        {nullptr, 1, false, "&Next >"}, {"BtnNext", 2, true, "&Next >"}, {"BtnNext", 3, true, "&I Agree"},
+        {nullptr, 1, false, "&Next >"},  {"BtnNext", 2, true, "&Next >"},  {"BtnNext", 3, true, "&I Agree"},
         {"BtnNext", 6, true, "&Next >"}, {"BtnBack", 3, true, "&I Agree"}, {"BtnNext", 6, true, "&Next >"},
         {"BtnNext", 7, true, "&Next >"}, {"BtnNext", 8, true, "&Install"},
     };
@@ -213,10 +214,11 @@ TEST_F(Wizard, DestinationAndProgramGroupAreValidated)
 
 TEST_F(Wizard, LicenceAcceptanceAndUserInformation)
 {
-    open(build(scriptWith("FilesCount=2\r\nDialogLicense=1\r\nAcceptAgreement=1\r\nDialogUserInfo=1\r\nInfoUserName=1\r\n"
-                          "InfoUserNameReq=1\r\nInfoCustom=1\r\nInfoCustomName=Key of <AppName>\r\nDialogReady=1",
-                          kTwoFiles),
-               kTwoPayloads, kOthers));
+    open(build(
+        scriptWith("FilesCount=2\r\nDialogLicense=1\r\nAcceptAgreement=1\r\nDialogUserInfo=1\r\nInfoUserName=1\r\n"
+                   "InfoUserNameReq=1\r\nInfoCustom=1\r\nInfoCustomName=Key of <AppName>\r\nDialogReady=1",
+                   kTwoFiles),
+        kTwoPayloads, kOthers));
     struct Step {
         const char* action;
         int page;
@@ -263,7 +265,7 @@ TEST_F(Wizard, DestinationFailureReturnsToItsPageOrEnds)
 {
     for (bool destinationPage : {true, false}) {
         fs::remove_all(home());
-        registry.deleteKey(RegistryRoot::LocalMachine, "SOFTWARE");  // no earlier installation
+        registry.deleteKey(RegistryRoot::LocalMachine, "SOFTWARE");   // no earlier installation
         test::writeFile(installDir(), "a file where the folder should be");
         open(build(scriptWith(std::string("FilesCount=2\r\nDialogFinish=1\r\nDialogDestinationFolder=") +
                                   (destinationPage ? "1" : "0"),
@@ -293,7 +295,8 @@ TEST_F(Wizard, CancelDuringTheInstallationStopsItInOrder)
     std::string big(200000, ' ');
     uint32_t state = 11;
     for (char& ch : big) ch = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
-    open(build(scriptWith("FilesCount=2\r\nDialogReady=1", kTwoFiles), {{"first.txt", big}, {"second.txt", big}}, kOthers));
+    open(build(scriptWith("FilesCount=2\r\nDialogReady=1", kTwoFiles), {{"first.txt", big}, {"second.txt", big}},
+               kOthers));
     ASSERT_EQ(form->currentPage(), 8);
     dialogs.answers = {true};
     bool pressed = false;
@@ -330,13 +333,14 @@ TEST_F(Wizard, RestartChoiceOnTheFinishPage)
     }
     // No service answers: the user is told to restart by hand.
     services.restartAnswers = false;
-    open(build(scriptWith("FilesCount=2\r\nDialogFinish=1\r\nRestartComputer=1\r\nUninstall=0", kTwoFiles), kTwoPayloads, kOthers));
+    open(build(scriptWith("FilesCount=2\r\nDialogFinish=1\r\nRestartComputer=1\r\nUninstall=0", kTwoFiles),
+               kTwoPayloads, kOthers));
     click("BtnNext");
     EXPECT_TRUE(nextMessage().text.contains("restart it yourself"));
 }
 
-}  // namespace
-}  // namespace kx
+}   // namespace
+}   // namespace kx
 
 int main(int argc, char** argv)
 {
