@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+// The dispatch below takes label addresses (`&&label`, `goto *`), an extension GCC and
+// Clang share; the library is built with GNU extensions on for it.
+#if !defined(__GNUC__)
+#error "FastProgram needs labels as values (GCC or Clang)"
+#endif
+
+// The opcode tables are X-macros; the formatter would fold them into each other.
+// clang-format off
+
 namespace expr {
 
 namespace {
@@ -9,13 +18,11 @@ namespace {
 using numeric::Domain;
 
 #define EXPR_BINARY_CODES(X)                                                                                           \
-    X(Power)                                                                                                           \
-    X(Multiply) X(Divide) X(Add) X(Subtract) X(Equal) X(NotEqual) X(LessEqual) X(Less) X(GreaterEqual) X(Greater)      \
-        X(PowFn) X(Min) X(Max)
+    X(Power) X(Multiply) X(Divide) X(Add) X(Subtract) X(Equal) X(NotEqual) X(LessEqual) X(Less) X(GreaterEqual)        \
+        X(Greater) X(PowFn) X(Min) X(Max)
 #define EXPR_FUNCTION_CODES(X)                                                                                         \
-    X(Abs)                                                                                                             \
-    X(Int) X(Fix) X(Sgn) X(Sqr) X(Log) X(Ln) X(Exp) X(Sin) X(Asin) X(Cos) X(Acos) X(Tan) X(Atn) X(Atan) X(Sec) X(Csc)  \
-        X(Cot) X(SinD) X(CosD) X(TanD)
+    X(Abs) X(Int) X(Fix) X(Sgn) X(Sqr) X(Log) X(Ln) X(Exp) X(Sin) X(Asin) X(Cos) X(Acos) X(Tan) X(Atn) X(Atan) X(Sec)  \
+        X(Csc) X(Cot) X(SinD) X(CosD) X(TanD)
 
 // Dense opcodes: a binary step takes its right operand from the stack, or, fused,
 // straight from a variable or constant.
@@ -24,19 +31,19 @@ enum Op : uint8_t {
     OpPush,
     OpNegate,
     OpIif,
-    OpSquare,       // x ^ 2 with the 2 folded in
-    OpPushSquare,   // push, then a ^ 2
+    OpSquare,     // x ^ 2 with the 2 folded in
+    OpPushSquare, // push, then a ^ 2
 #define EXPR_OP(c) Op##c,
     EXPR_BINARY_CODES(EXPR_OP)
 #undef EXPR_OP
 #define EXPR_OP(c) OpFused##c,
-        EXPR_BINARY_CODES(EXPR_OP)
+    EXPR_BINARY_CODES(EXPR_OP)
 #undef EXPR_OP
 #define EXPR_OP(c) OpPair##c,
-            EXPR_BINARY_CODES(EXPR_OP)
+    EXPR_BINARY_CODES(EXPR_OP)
 #undef EXPR_OP
 #define EXPR_OP(c) OpFn##c,
-                EXPR_FUNCTION_CODES(EXPR_OP)
+    EXPR_FUNCTION_CODES(EXPR_OP)
 #undef EXPR_OP
 };
 
@@ -125,7 +132,7 @@ inline bool function(double& acc, bool keepOnDomain, Domain& domain)
     return true;
 }
 
-}   // namespace
+} // namespace
 
 class FastProgram::Builder {
 public:
@@ -187,7 +194,7 @@ private:
             ++i_;
             Instruction& last = program_.code_.back();
             const bool square = (next == Code::Power || next == Code::PowFn) && !e.variable && *pointer == 2;
-            if (last.op == OpPush) {   // push a, then a op b: one step
+            if (last.op == OpPush) { // push a, then a op b: one step
                 const uint8_t op = square ? uint8_t(OpPushSquare) : binaryOp(next, Form::Pair);
                 last = {op, false, pointer, last.operand, nullptr};
             } else {
@@ -225,7 +232,10 @@ private:
     FastProgram program_;
 };
 
-std::optional<FastProgram> FastProgram::compile(const PostfixList& list) { return Builder(list).build(); }
+std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
+{
+    return Builder(list).build();
+}
 
 // Threaded dispatch: every handler jumps straight to the next one, which the branch
 // predictor follows far better than one shared switch.
@@ -233,23 +243,19 @@ bool FastProgram::run(double& result, Domain& domain) const
 {
     for (const CVariable* v : variables_)
         if (v->Value.kind != Kind::Double || !std::isfinite(v->Value.num)) return false;
-    static const void* const handlers[] = {&&end,
-                                           &&push,
-                                           &&negate,
-                                           &&iif,
-                                           &&square,
-                                           &&pushSquare,
+    static const void* const handlers[] = {
+        &&end, &&push, &&negate, &&iif, &&square, &&pushSquare,
 #define EXPR_LABEL(c) &&stack##c,
-                                           EXPR_BINARY_CODES(EXPR_LABEL)
+        EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
 #define EXPR_LABEL(c) &&fused##c,
-                                               EXPR_BINARY_CODES(EXPR_LABEL)
+        EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
 #define EXPR_LABEL(c) &&pair##c,
-                                                   EXPR_BINARY_CODES(EXPR_LABEL)
+        EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
 #define EXPR_LABEL(c) &&function##c,
-                                                       EXPR_FUNCTION_CODES(EXPR_LABEL)
+        EXPR_FUNCTION_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
     };
     double stack[kMaxStack + 1];
@@ -259,7 +265,7 @@ bool FastProgram::run(double& result, Domain& domain) const
     if (!in->handler)
         for (const Instruction& i : code_) i.handler = handlers[i.op];
 #define EXPR_NEXT() goto*(++in)->handler
-    goto * in->handler;
+    goto* in->handler;
 push:
     stack[sp++] = acc;
     acc = *in->operand;
@@ -281,8 +287,7 @@ iif : {
     EXPR_NEXT();
 }
 #define EXPR_HANDLER(c)                                                                                                \
-    stack##c:                                                                                                          \
-    {                                                                                                                  \
+    stack##c : {                                                                                                       \
         const double b = acc;                                                                                          \
         if (!binary<Code::c>(stack[--sp], b, acc)) return false;                                                       \
         EXPR_NEXT();                                                                                                   \
@@ -306,3 +311,4 @@ end:
 }
 
 }   // namespace expr
+// clang-format on

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <bit>
 
 using namespace expr;
@@ -77,6 +79,82 @@ TEST(FastPath, MatchesTheVariantEvaluatorEverywhere)
         }
         EXPECT_GT(ran, 0);
     }
+}
+
+// Every operator and function, with every kind of operand in every place the typed form
+// folds differently (variable, constant, whole number, comparison, computed value): the
+// typed form compiles exactly when the variant evaluator's result is a double or a
+// boolean it can predict, and then agrees with it. The IIF probe sees the operator's own
+// kind, which the whole expression's kind can hide.
+struct Operand {
+    const char* text;
+    Kind kind;
+};
+
+const Operand kOperands[] = {
+    {"x", Kind::Double},        {"0.5", Kind::Double},     {"2", Kind::Long},
+    {"(x > y)", Kind::Boolean}, {"(x * 1)", Kind::Double},
+};
+
+const char* const kBinary[] = {"%1 ^ %2", "%1 * %2",     "%1 / %2",     "%1 + %2",    "%1 - %2",
+                               "%1 = %2", "%1 <> %2",    "%1 <= %2",    "%1 < %2",    "%1 >= %2",
+                               "%1 > %2", "POW(%1, %2)", "MIN(%1, %2)", "MAX(%1, %2)"};
+const char* const kUnary[] = {"-%1",      "ABS(%1)",   "INT(%1)",   "FIX(%1)",  "SGN(%1)",  "SQR(%1)",
+                              "LOG(%1)",  "LN(%1)",    "EXP(%1)",   "SIN(%1)",  "ASIN(%1)", "COS(%1)",
+                              "ACOS(%1)", "TAN(%1)",   "ATN(%1)",   "ATAN(%1)", "SEC(%1)",  "CSC(%1)",
+                              "COT(%1)",  "SIN_D(%1)", "COS_D(%1)", "TAN_D(%1)"};
+
+// At each point (the comparison true, then false) where the variant evaluator gives a
+// value and the typed form does not give up on a failing step, both must agree on the
+// kind and the value. A step that fails keeps the variant evaluator's accumulator as it
+// was, so only such points say what kind the operator gives.
+void checkKind(const QString& text, bool mixedOperands)
+{
+    SCOPED_TRACE(text.toStdString());
+    Compiled c = compile(text.toLatin1().constData());
+    Compiled probe = compile(QStringLiteral("IIF(x > y, %1, x)").arg(text).toLatin1().constData());
+    const auto fast = FastProgram::compile(c.list);
+    const auto probeFast = FastProgram::compile(probe.list);
+    int agreed = 0;
+    for (const auto& [x, y] : {std::pair{0.75, 0.25}, std::pair{0.25, 0.75}}) {
+        c.variables[0]->Value.setReal(x);
+        c.variables[1]->Value.setReal(y);
+        ErrorState error;
+        const Variant slow = evaluatePostfix(c.list, error);
+        double r = 0;
+        numeric::Domain domain = numeric::Domain::None;
+        const bool ran = fast && fast->run(r, domain) && domain == numeric::Domain::None;
+        if (error.code != 0) {
+            EXPECT_FALSE(ran) << x;
+            continue;
+        }
+        if (fast && !ran) continue;
+        // MIN and MAX of mixed kinds take the kind of whichever operand wins: no fixed kind.
+        const bool predictable = (slow.kind == Kind::Double || slow.kind == Kind::Boolean) && !mixedOperands;
+        EXPECT_EQ(fast.has_value(), predictable) << x;
+        EXPECT_EQ(probeFast.has_value(), predictable && slow.kind == Kind::Double) << x;
+        if (fast) {
+            EXPECT_EQ(fast->boolean(), slow.kind == Kind::Boolean) << x;
+            EXPECT_EQ(std::bit_cast<uint64_t>(slow.num), std::bit_cast<uint64_t>(r)) << x;
+        }
+        ++agreed;
+    }
+    // Outside the function's domain at both points: nothing to compare.
+    const QStringList nowhere = {"ASIN(2)", "ACOS(2)", "LOG((x > y))", "LN((x > y))"};
+    if (agreed == 0) EXPECT_TRUE(nowhere.contains(text));
+}
+
+TEST(FastPath, PredictsEachOperatorsKindLikeTheVariantEvaluator)
+{
+    for (const char* form : kBinary) {
+        const bool minMax = QString::fromLatin1(form).startsWith(QLatin1String("M"));
+        for (const Operand& a : kOperands)
+            for (const Operand& b : kOperands)
+                checkKind(QString::fromLatin1(form).arg(QLatin1String(a.text), QLatin1String(b.text)),
+                          minMax && a.kind != b.kind);
+    }
+    for (const char* form : kUnary)
+        for (const Operand& a : kOperands) checkKind(QString::fromLatin1(form).arg(QLatin1String(a.text)), false);
 }
 
 TEST(FastPath, StaysOutOfTextAndWholeNumberResults)
