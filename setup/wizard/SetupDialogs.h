@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QCoreApplication;
 class QWidget;
 
 namespace kx {
@@ -37,5 +39,11 @@ public:
     std::deque<std::optional<QString>> folders;   // unanswered: cancelled
     QStringList folderTitles;
 };
+
+// The setup and the uninstaller run on the console when there is no display: questions
+// then take their default (or a typed answer) and messages go to the error stream.
+bool displayAvailable();
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui);
+void printMessage(const SetupMessage& message, const QString& defaultTitle, const char* end);
 
 }   // namespace kx

@@ -17,9 +17,7 @@ class ConsoleDialogs : public kx::SetupDialogs {
 public:
     bool show(QWidget*, const kx::SetupMessage& m) override
     {
-        QString text = m.text;
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(m.title.isEmpty() ? QStringLiteral("Setup") : m.title),
-                     qUtf8Printable(text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        kx::printMessage(m, QStringLiteral("Setup"), "\n");
         return m.buttons == kx::SetupMessage::Buttons::Ok || !m.defaultNo;
     }
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
@@ -35,23 +33,12 @@ private:
     kx::SetupDialogs& d_;
 };
 
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (qEnvironmentVariableIsSet(name) && !qEnvironmentVariableIsEmpty(name)) return true;
-    return false;
-}
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    const bool gui = displayAvailable();
-    std::unique_ptr<QCoreApplication> app;
-    if (gui)
-        app = std::make_unique<QApplication>(argc, argv);
-    else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const bool gui = kx::displayAvailable();
+    const auto app = kx::makeApplication(argc, argv, gui);
     QCoreApplication::setApplicationName(QStringLiteral("setup"));
 
     std::unique_ptr<kx::SetupDialogs> dialogs;

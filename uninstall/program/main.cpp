@@ -41,10 +41,7 @@ public:
 private:
     static void print(const kx::SetupMessage& m, const char* end)
     {
-        QString text = m.text;
-        std::fprintf(stderr, "%s: %s%s", qUtf8Printable(m.title.isEmpty() ? QStringLiteral("Uninstall") : m.title),
-                     qUtf8Printable(text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))), end);
-        std::fflush(stderr);
+        kx::printMessage(m, QStringLiteral("Uninstall"), end);
     }
     static QString readLine()
     {
@@ -74,13 +71,6 @@ private:
     ConsoleHost console_;
 };
 
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (qEnvironmentVariableIsSet(name) && !qEnvironmentVariableIsEmpty(name)) return true;
-    return false;
-}
-
 // The copy runs on by itself after this program ends, with the same input and output.
 bool startCopy(const QString& program, const QString& installDir)
 {
@@ -94,12 +84,8 @@ bool startCopy(const QString& program, const QString& installDir)
 
 int main(int argc, char** argv)
 {
-    const bool gui = displayAvailable();
-    std::unique_ptr<QCoreApplication> app;
-    if (gui)
-        app = std::make_unique<QApplication>(argc, argv);
-    else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const bool gui = kx::displayAvailable();
+    const auto app = kx::makeApplication(argc, argv, gui);
     QCoreApplication::setApplicationName(QStringLiteral("Uninstall"));
 
     std::unique_ptr<kx::UninstallHost> host;
