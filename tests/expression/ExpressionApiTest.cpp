@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QStringList>
 
 #include <bit>
@@ -73,9 +75,9 @@ TEST(Expression, VariableLookUpAndCreation)
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->Name, QStringLiteral("Speed"));
     EXPECT_EQ(e.Variable(QStringLiteral("SPEED")), created);
-    EXPECT_EQ(e.Variable(1), created);
-    EXPECT_EQ(e.Variable(0), nullptr);
-    EXPECT_EQ(e.Variable(2), nullptr);
+    EXPECT_EQ(std::as_const(e).Variable(1), created);
+    EXPECT_EQ(std::as_const(e).Variable(0), nullptr);
+    EXPECT_EQ(std::as_const(e).Variable(2), nullptr);
 }
 
 TEST(Expression, AnErrorBlocksEvaluationUntilClearedOrReparsed)
