@@ -255,7 +255,7 @@ QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio)
 }
 
 DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, Painter paint)
-    : QWidget(parent), paint_(std::move(paint))
+    : ClickLabel(parent), paint_(std::move(paint))
 {
     setObjectName(name);
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/Controls.h"
+
 namespace tz {
 
 enum class DrawnIcon {
@@ -35,7 +37,8 @@ void paintIcon(QPainter& painter, DrawnIcon icon, const QRectF& box);
 QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio);
 
 // A picture control that paints itself each time with `paint` over its whole rectangle.
-class DrawnPicture : public QWidget {
+// It reports clicks as a clickable picture does; unused, they pass on to its parent.
+class DrawnPicture : public ClickLabel {
 public:
     using Painter = std::function<void(QPainter&, const QRectF&)>;
     DrawnPicture(QWidget* parent, const QString& name, Painter paint);

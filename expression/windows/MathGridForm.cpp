@@ -1,14 +1,12 @@
 #include "expression/windows/MathGridForm.h"
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/DrawingSurface.h"
 #include "common/Units.h"
-#include "expression/windows/PlotWidgets.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QMouseEvent>
 
 namespace expr {
@@ -26,16 +24,8 @@ constexpr SwatchPlace kSwatchOrder[] = {
     {2, qRgb(255, 0, 0)}, {4, qRgb(255, 255, 0)}, {1, qRgb(0, 255, 0)}, {3, qRgb(0, 255, 255)}, {0, qRgb(0, 0, 255)},
 };
 
-const char* const kSchemes[] = {"Rainbow", "Fiery", "Earth", "Marine"};
-const char* const kMixing[] = {"2 Color Linear", "3 Color Linear", "3 Color Automatic Mix", "3 Color Manual Mix"};
-
-QComboBox* addList(QWidget* parent, const char* name, const QRect& twips)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twips);
-    return box;
-}
+const QStringList kSchemes{"Rainbow", "Fiery", "Earth", "Marine"};
+const QStringList kMixing{"2 Color Linear", "3 Color Linear", "3 Color Automatic Mix", "3 Color Manual Mix"};
 
 QLabel* addHeading(QWidget* parent, const char* name, const char* text, const QRect& twips)
 {
@@ -72,10 +62,10 @@ void MathGridForm::buildColourControls()
     addHeading(this, "Label9", "Colours:", QRect(120, 120, 1200, 285));
     tz::shrinkToFit(
         tz::addLabel(this, QStringLiteral("Label3"), QStringLiteral("Colour Schemes:"), QRect(120, 510, 1440, 285)));
-    schemes_ = addList(this, "CmbColorSchemes", twipRect(1560, 480, 2460, 315));
+    schemes_ = tz::addComboBox(this, QStringLiteral("CmbColorSchemes"), QRect(1560, 480, 2460, 315), kSchemes);
     tz::addLabel(this, tz::arrayName(QStringLiteral("Label2"), 1), QStringLiteral("Colour Mixing:"),
                  QRect(120, 930, 1440, 285));
-    mixing_ = addList(this, "CmbMix", twipRect(1560, 900, 2460, 315));
+    mixing_ = tz::addComboBox(this, QStringLiteral("CmbMix"), QRect(1560, 900, 2460, 315), kMixing);
     tz::addLabel(this, QStringLiteral("Label4"), QStringLiteral("Levels:"), QRect(120, 1350, 700, 285));
     levels_ = tz::addTextBox(this, QStringLiteral("TxtLevels"), QRect(840, 1320, 600, 315));
     levels_->setText(QStringLiteral("200"));
@@ -87,25 +77,23 @@ void MathGridForm::buildColourControls()
     levelLabel_ =
         tz::addLabel(this, QStringLiteral("Label7"), QStringLiteral("Click on picture boxes to customize colours"),
                      QRect(120, 1770, 3900, 285));
-    auto* frame = new QGroupBox(QStringLiteral("Colours"), this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(twipRect(120, 2160, 3840, 3960));
+    QGroupBox* frame =
+        tz::addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Colours"), QRect(120, 2160, 3840, 3960));
     for (int row = 0; row < 5; ++row) {
         const SwatchPlace& place = kSwatchOrder[row];
-        auto* swatch = tz::addClickLabel(frame, tz::arrayName(QStringLiteral("pic1"), place.index), QString(),
-                                         QRect(360, 360 + row * 720, 555, 240));
+        auto* swatch = swatches_.add(
+            place.index, tz::addClickLabel(frame, QString(), QString(), QRect(360, 360 + row * 720, 555, 240)));
         swatch->setFrameShape(QFrame::Box);
         tz::setFillColor(swatch, QColor(place.design));
-        connect(swatch, &tz::ClickLabel::clicked, this, [this, i = place.index] { chooseSwatch(i); });
-        swatches_[place.index] = swatch;
     }
-    bar_ = new ColourBar(frame);
-    bar_->setObjectName(QStringLiteral("Piccolor"));
+    swatches_.on(&tz::ClickLabel::clicked, this, [this](int i) { chooseSwatch(i); });
+    bar_ = new tz::DrawingSurface(frame, QStringLiteral("Piccolor"), frame->palette().window().color());
     bar_->setGeometry(twipRect(1560, 300, 1000, 3525));
-    connect(bar_, &ColourBar::pointerAtLevel, this,
-            [this](double height) { levelLabel_->setText(MathGridModel::levelReadout(height)); });
-    for (const char* name : kSchemes) schemes_->addItem(QString::fromLatin1(name));
-    for (const char* name : kMixing) mixing_->addItem(QString::fromLatin1(name));
+    bar_->setMouseTracking(true);
+    // The bar's scale counts levels upwards, so the pointer's height is a level.
+    connect(bar_, &tz::DrawingSurface::mouseMoved, this, [this](QMouseEvent* e) {
+        levelLabel_->setText(MathGridModel::levelReadout(bar_->toUser(e->position()).y()));
+    });
     connect(schemes_, &QComboBox::currentIndexChanged, this, &MathGridForm::schemeChosen);
     connect(mixing_, &QComboBox::currentIndexChanged, this, &MathGridForm::mixingChosen);
     connect(levels_, &QLineEdit::editingFinished, this, &MathGridForm::levelsEntered);
@@ -120,15 +108,15 @@ void MathGridForm::buildFeatureControls()
         ->setWordWrap(true);
     tz::shrinkToFit(tz::addLabel(this, QStringLiteral("Label5"), QStringLiteral("Pre-defined Equations:"),
                                  QRect(4200, 1110, 2000, 285)));
-    equations_ = addList(this, "CmbEquations", twipRect(6240, 1080, 3600, 315));
+    QStringList equations;
+    for (const Equation& e : kEquations) equations << QString::fromLatin1(e.text);
+    equations_ = tz::addComboBox(this, QStringLiteral("CmbEquations"), QRect(6240, 1080, 3600, 315), equations);
     tz::addLabel(this, tz::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("f(x,y) = "),
                  QRect(4200, 1530, 900, 285));
     expression_ = tz::addTextBox(this, QStringLiteral("TxtExpression"), QRect(5160, 1500, 4680, 315));
     expression_->setText(model_.expression);
-    auto* frame = new QGroupBox(QStringLiteral("Grid Info"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipRect(4200, 1980, 5640, 1560));
-    buildGridInfo(frame);
+    buildGridInfo(
+        tz::addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Grid Info"), QRect(4200, 1980, 5640, 1560)));
     tz::addLabel(this, QStringLiteral("Label6"), QStringLiteral("Hole Color:"), QRect(4200, 3690, 1200, 285));
     // The duplicate lies under its twin, which hides it.
     tz::addLabel(this, QStringLiteral("Label8"), QStringLiteral("Hole Colour:"), QRect(4200, 3690, 1200, 285))
@@ -137,9 +125,8 @@ void MathGridForm::buildFeatureControls()
     hole_->setFrameShape(QFrame::Box);
     tz::setFillColor(hole_, QColor(model_.holeColour));
     connect(hole_, &tz::ClickLabel::clicked, this, &MathGridForm::chooseHoleColour);
-    logScale_ = new QCheckBox(QStringLiteral("Log Scale"), this);
-    logScale_->setObjectName(QStringLiteral("Chklogged"));
-    logScale_->setGeometry(twipRect(6360, 3660, 1500, 345));
+    logScale_ =
+        tz::addCheckBox(this, QStringLiteral("Chklogged"), QStringLiteral("Log Scale"), QRect(6360, 3660, 1500, 345));
     zInfo_ = tz::addLabel(this, QStringLiteral("LblZinfo"), QString(), QRect(4200, 4200, 3600, 600));
     QPushButton* back =
         tz::addButton(this, QStringLiteral("Command2"), QStringLiteral("Back"), QRect(4200, 5160, 1440, 495));
@@ -147,12 +134,12 @@ void MathGridForm::buildFeatureControls()
     setCancelButton(back);
     connect(tz::addButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate"), QRect(5880, 5160, 1440, 495)),
             &QPushButton::clicked, this, &MathGridForm::calculate);
-    map_ = new MapView(this);
-    map_->setObjectName(QStringLiteral("Picture1"));
+    map_ = new tz::DrawingSurface(this, QStringLiteral("Picture1"), Qt::white);
     map_->setGeometry(twipRect(10080, 120, 5535, 9015));
-    connect(map_, &MapView::pointerMoved, this, &MathGridForm::mapPointer);
+    map_->setMouseTracking(true);
+    connect(map_, &tz::DrawingSurface::mouseMoved, this,
+            [this](QMouseEvent* e) { mapPointer(map_->toUser(e->position())); });
     chart_ = tz::addLabel(this, QStringLiteral("LblChart"), QString(), QRect(10080, 9240, 5535, 285));
-    for (const Equation& e : kEquations) equations_->addItem(QString::fromLatin1(e.text));
     connect(equations_, &QComboBox::currentIndexChanged, this, &MathGridForm::equationChosen);
 }
 
@@ -168,14 +155,13 @@ void MathGridForm::buildGridInfo(QWidget* frame)
                      QRect(120, 630 + axis * 480, 1260, 285));
         for (int c = 0; c < 4; ++c) {
             const int index = GridInfo::box(axis, GridInfo::Field(c));
-            QLineEdit* box = tz::addTextBox(frame, tz::arrayName(QStringLiteral("Text1"), index),
-                                            QRect(1440 + c * 1020, 600 + axis * 480, 960, 315));
+            QLineEdit* box =
+                grid_.add(index, tz::addTextBox(frame, QString(), QRect(1440 + c * 1020, 600 + axis * 480, 960, 315)));
             box->setMaxLength(12);
             tz::setKeyPressFilter(box, [box](QChar c) { return GridInfo::acceptsKey(box->text(), c) ? c : QChar(); });
-            connect(box, &QLineEdit::textChanged, this, [this, index] { gridBoxChanged(index); });
-            grid_[index] = box;
         }
     }
+    grid_.on(&QLineEdit::textChanged, this, [this](int index) { gridBoxChanged(index); });
     const char* const design[] = {"-5", "5", "0.5", "21"};
     for (int index = 0; index < GridInfo::kBoxes; ++index) {
         QSignalBlocker quiet(grid_[index]);
@@ -284,7 +270,11 @@ void MathGridForm::showSwatches()
 void MathGridForm::showScale()
 {
     levels_->setText(model_.levelsText);
-    bar_->setScale(model_.scale);
+    const int levels = int(model_.scale.size());
+    bar_->clear();
+    if (levels == 0) return;
+    bar_->setScale(0, levels, 1, -levels);
+    for (int i = 1; i <= levels; ++i) bar_->box(0, i - 1, 1, i, QColor(model_.scale[i - 1]), true);
 }
 
 void MathGridForm::calculate()
@@ -294,22 +284,23 @@ void MathGridForm::calculate()
     model_.logScale = logScale_->isChecked();
     const auto refused = model_.calculate([this](const QString& caption) { setWindowTitle(caption); });
     showScale();
+    if (const auto& s = model_.mapScale) map_->setScale(s->left, s->top, s->width, s->height);
     if (refused) {
         tz::msgBox(*refused);
         return;
     }
-    map_->setImage(model_.map);
+    map_->clear();
+    const double right = map_->scaleLeft() + map_->scaleWidth();
+    const double bottom = map_->scaleTop() + map_->scaleHeight();
+    map_->picture(map_->scaleLeft(), map_->scaleTop(), right, bottom, model_.map);
     zInfo_->setText(model_.zInfo);
 }
 
-void MathGridForm::mapPointer(double fractionX, double fractionY)
+void MathGridForm::mapPointer(const QPointF& user)
 {
     // Before the first plot the map's units are twips.
-    const MapScale scale =
-        model_.mapScale.value_or(MapScale{0, 0, double(map_->width()) * 15, double(map_->height()) * 15});
     model_.expression = expression_->text();
-    if (const auto text = model_.readout(scale.left + fractionX * scale.width, scale.top + fractionY * scale.height))
-        chart_->setText(*text);
+    if (const auto text = model_.readout(user.x(), user.y())) chart_->setText(*text);
 }
 
 void MathGridForm::mouseMoveEvent(QMouseEvent* event)

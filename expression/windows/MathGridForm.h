@@ -1,5 +1,6 @@
 #pragma once
 #include "MathGridModel.h"
+#include "common/ControlArray.h"
 #include "common/Form.h"
 
 #include <array>
@@ -11,12 +12,10 @@ class QLineEdit;
 
 namespace tz {
 class ClickLabel;
-}
+class DrawingSurface;
+}   // namespace tz
 
 namespace expr {
-
-class ColourBar;
-class MapView;
 
 // `FrmMathGrid`: draws z = f(x, y) as a coloured map; all the rules live in
 // MathGridModel, this window only moves texts and clicks to and from it.
@@ -43,7 +42,7 @@ private:
     void chooseSwatch(int index);
     void chooseHoleColour();
     void calculate();
-    void mapPointer(double fractionX, double fractionY);
+    void mapPointer(const QPointF& user);
 
     void showSwatches();
     void showScale();
@@ -60,10 +59,10 @@ private:
     QLabel* zInfo_ = nullptr;
     QLabel* chart_ = nullptr;
     tz::ClickLabel* hole_ = nullptr;
-    std::array<tz::ClickLabel*, 5> swatches_{};
-    std::array<QLineEdit*, GridInfo::kBoxes> grid_{};
-    ColourBar* bar_ = nullptr;
-    MapView* map_ = nullptr;
+    tz::ControlArray<tz::ClickLabel> swatches_{QStringLiteral("pic1")};
+    tz::ControlArray<QLineEdit> grid_{QStringLiteral("Text1")};
+    tz::DrawingSurface* bar_ = nullptr;
+    tz::DrawingSurface* map_ = nullptr;
     bool showingGrid_ = false;
     bool applyingScheme_ = false;
 };

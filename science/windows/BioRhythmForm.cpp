@@ -1,22 +1,21 @@
 #include "science/windows/BioRhythmForm.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 
+#include "common/ClassicControls.h"
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/DrawingSurface.h"
+#include "common/MenuBar.h"
 #include "common/Settings.h"
 #include "common/Shapes.h"
 #include "common/System.h"
 #include "common/Units.h"
 #include "science/BioRhythm.h"
-#include "science/windows/Canvas.h"
-#include "science/windows/MenuBar.h"
 
 namespace tz {
 namespace bio = science::bio;
@@ -52,14 +51,14 @@ void drawDecoration(QImage& image)
 }
 
 // The centre line and the report-date line stay on top of the curves.
-class BioChart : public Canvas {
+class BioChart : public DrawingSurface {
 public:
-    using Canvas::Canvas;
+    using DrawingSurface::DrawingSurface;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        Canvas::paintEvent(event);
+        DrawingSurface::paintEvent(event);
         QPainter p(this);
         const QTransform t = chartTransform(size());
         p.setPen(QPen(Qt::black, 2));
@@ -133,9 +132,8 @@ void BioRhythmForm::buildDates()
     const int kX[3] = {120, 1500, 2220};
     const int kW[3] = {1320, 660, 1170};
     for (int f = 0; f < 2; ++f) {
-        auto* frame = new QGroupBox(QString::fromLatin1(kTitles[f]), body);
-        frame->setObjectName(QString::fromLatin1(kFrames[f]));
-        frame->setGeometry(twipRect(120 + 3600 * f, 3180, 3480, 1020));
+        QGroupBox* frame = addFrame(body, QString::fromLatin1(kFrames[f]), QString::fromLatin1(kTitles[f]),
+                                    QRect(120 + 3600 * f, 3180, 3480, 1020));
         for (int k = 0; k < 3; ++k) {
             DateBar& d = dates_[f * 3 + k];
             d.kind = k;
@@ -144,12 +142,11 @@ void BioRhythmForm::buildDates()
             d.label->setFrameShape(QFrame::Box);
             d.label->setAlignment(Qt::AlignCenter);
             setFillColor(d.label, Qt::white);
-            d.bar = new QScrollBar(Qt::Horizontal, frame);
-            d.bar->setObjectName(QString::fromLatin1(kBars[f * 3 + k]));
-            d.bar->setGeometry(twipRect(kX[k], 630, kW[k], 255));
-            d.bar->setRange(kRanges[k].minimum, kRanges[k].maximum);
-            d.bar->setPageStep(3);
-            connect(d.bar, &QScrollBar::valueChanged, this, [this, &d] { barChanged(d); });
+            // Months and days wrap: one step past either end comes back at the other.
+            d.bar = addScrollBar(frame, QString::fromLatin1(kBars[f * 3 + k]), Qt::Horizontal,
+                                 QRect(kX[k], 630, kW[k], 255),
+                                 {kRanges[k].minimum, kRanges[k].maximum, kRanges[k].minimum, 1, 3, k < 2});
+            connect(d.bar, &ScrollBar::change, this, [this, &d] { barChanged(d); });
         }
     }
 }
@@ -157,17 +154,7 @@ void BioRhythmForm::buildDates()
 void BioRhythmForm::barChanged(DateBar& d)
 {
     const int v = d.bar->value();
-    if (d.kind == 0) {
-        const int month = bio::wrapMonth(v);
-        if (month != v) return d.bar->setValue(month);   // the change comes back with the wrapped value
-        d.label->setText(bio::paddedMonth(month));
-    } else if (d.kind == 1) {
-        const int day = bio::wrapDay(v);
-        if (day != v) return d.bar->setValue(day);
-        d.label->setText(bio::blankNumber(day));
-    } else {
-        d.label->setText(bio::blankNumber(v));
-    }
+    d.label->setText(d.kind == 0 ? bio::paddedMonth(v) : bio::blankNumber(v));
 }
 
 void BioRhythmForm::load()

@@ -5,11 +5,11 @@
 #include "common/Form.h"
 
 class QLabel;
-class QScrollBar;
 
 namespace tz {
 
-class Canvas;
+class DrawingSurface;
+class ScrollBar;
 
 // `BioRhythm`: four cycles over 29 days around a report date, and the exact age.
 class BioRhythmForm : public Form {
@@ -22,7 +22,7 @@ public:
 private:
     // One of the six date bars with its label; kind 0 month, 1 day, 2 year.
     struct DateBar {
-        QScrollBar* bar = nullptr;
+        ScrollBar* bar = nullptr;
         QLabel* label = nullptr;
         int kind = 0;
     };
@@ -33,7 +33,7 @@ private:
     void clearChart();
     std::optional<QDate> readDate(int first, bool birth);
 
-    Canvas* chart_ = nullptr;
+    DrawingSurface* chart_ = nullptr;
     std::array<QLabel*, 29> days_{};
     std::array<DateBar, 6> dates_{};   // birth month, day, year; report month, day, year
     QLabel* age_ = nullptr;

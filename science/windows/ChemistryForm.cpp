@@ -1,16 +1,16 @@
 #include "science/windows/ChemistryForm.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
+#include "common/MenuBar.h"
 #include "common/Shapes.h"
 #include "common/Units.h"
 #include "science/windows/ArrowPicture.h"
-#include "science/windows/MenuBar.h"
 
 namespace tz {
 namespace {
@@ -59,9 +59,7 @@ ChemistryForm::ChemistryForm()
                 QStringLiteral("Refresh"), [this] { refresh(); });
     QWidget* body = addBodyBelow(this, bar);
 
-    auto* top = new QGroupBox(body);
-    top->setObjectName(QStringLiteral("Frame1"));
-    top->setGeometry(twipRect(60, 30, 7260, 600));
+    QGroupBox* top = addFrame(body, QStringLiteral("Frame1"), QString(), QRect(60, 30, 7260, 600));
     addLabel(top, QStringLiteral("Label1"), QStringLiteral("Enter Atomic Number:"), QRect(120, 180, 2100, 285));
     number_ = addTextBox(top, QStringLiteral("txtNumber"), QRect(2250, 135, 540, 345));
     number_->setMaxLength(2);
@@ -84,9 +82,7 @@ ChemistryForm::ChemistryForm()
         if (b.action == &ChemistryForm::showConfiguration) setDefaultButton(button);
     }
 
-    auto* answer = new QGroupBox(QStringLiteral("Answer"), body);
-    answer->setObjectName(QStringLiteral("Frame2"));
-    answer->setGeometry(twipRect(60, 690, 7260, 2220));
+    QGroupBox* answer = addFrame(body, QStringLiteral("Frame2"), QStringLiteral("Answer"), QRect(60, 690, 7260, 2220));
     addLabel(answer, QStringLiteral("Label2"), QStringLiteral("Element = "), QRect(120, 300, 1140, 285));
     element_ = bordered(answer, QStringLiteral("lblElement"), QRect(1260, 270, 2340, 330));
     addLabel(answer, QStringLiteral("Label3"), QStringLiteral("Atomic Wt = "), QRect(3780, 300, 1380, 285));

@@ -4,10 +4,10 @@
 #include <QMenuBar>
 
 #include "common/Controls.h"
+#include "common/DrawingSurface.h"
+#include "common/MenuBar.h"
 #include "common/Units.h"
-#include "science/windows/Canvas.h"
 #include "science/windows/CiePicture.h"
-#include "science/windows/MenuBar.h"
 
 namespace tz {
 namespace cie = science::cie;
@@ -30,7 +30,7 @@ CieForm::CieForm()
         modes_[k]->setCheckable(true);
     }
     QWidget* body = addBodyBelow(this, bar);
-    canvas_ = new Canvas(body, QStringLiteral("picCanvas"), Qt::black);
+    canvas_ = new DrawingSurface(body, QStringLiteral("picCanvas"), Qt::black);
     canvas_->setGeometry(body->rect());
 }
 

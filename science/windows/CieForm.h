@@ -8,7 +8,7 @@ class QAction;
 
 namespace tz {
 
-class Canvas;
+class DrawingSurface;
 
 // `cie`: four colour-science pictures drawn from the colour-matching table.
 class CieForm : public Form {
@@ -20,7 +20,7 @@ public:
     bool gamutOnly() const { return gamutOnly_; }
 
 private:
-    Canvas* canvas_ = nullptr;
+    DrawingSurface* canvas_ = nullptr;
     std::array<QAction*, 4> modes_{};
     science::cie::Table cmf_{};
     science::cie::Primaries primaries_;

@@ -8,7 +8,7 @@ class QAction;
 
 namespace tz {
 
-class Canvas;
+class DrawingSurface;
 
 // `frm2D`: two vectors set with the mouse and the picture of their dot product.
 class DotProductForm : public Form {
@@ -17,9 +17,6 @@ public:
     DotProductForm();
     void load() override;
     void DrawVectors(Qt::MouseButtons buttons, double x, double y);
-    // Pixel of the canvas to the user scale, -1.25 to 1.25 both ways, y down.
-    QPointF toUser(const QPointF& pixel) const;
-    QPointF toPixel(const QPointF& user) const;
     // What the last drawing showed: its text and the vectors a, b and c.
     const QString& message() const { return message_; }
     const std::array<science::mech::Vector, 3>& shownVectors() const { return shown_; }
@@ -30,7 +27,7 @@ protected:
 private:
     void makeSquare();
 
-    Canvas* canvas_ = nullptr;
+    DrawingSurface* canvas_ = nullptr;
     QAction* normalize_ = nullptr;
     science::mech::Vector a_;
     science::mech::Vector b_;

@@ -1,21 +1,18 @@
 #include "science/windows/ElasticForm.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/DrawingSurface.h"
 #include "common/NumberText.h"
 #include "common/Shapes.h"
 #include "common/Sound.h"
 #include "common/Timer.h"
 #include "common/Units.h"
-#include "science/windows/Canvas.h"
 
 namespace tz {
 namespace mech = science::mech;
@@ -47,16 +44,12 @@ ElasticForm::ElasticForm()
         blocks_[i]->setStyleSheet(QStringLiteral("background-color: %1; color: black; border: 1px solid black;")
                                       .arg(kBlockColours[i].name()));
 
-        auto* frame = new QGroupBox(QStringLiteral("Object # %1").arg(i + 1), this);
-        frame->setObjectName(QStringLiteral("Frame%1").arg(i + 2));
-        frame->setGeometry(twipRect(120, 1740 + 1260 * i, 2640, 1140));
+        QGroupBox* frame = addFrame(this, QStringLiteral("Frame%1").arg(i + 2),
+                                    QStringLiteral("Object # %1").arg(i + 1), QRect(120, 1740 + 1260 * i, 2640, 1140));
         addLabel(frame, QStringLiteral("lblSize%1").arg(i + 1), QStringLiteral("Size :"), QRect(120, 330, 780, 255));
-        sizes_[i] = new QScrollBar(Qt::Horizontal, frame);
-        sizes_[i]->setObjectName(QStringLiteral("Obj%1Size").arg(i + 1));
-        sizes_[i]->setGeometry(twipRect(960, 330, 1560, 255));
-        sizes_[i]->setRange(0, 10);
-        sizes_[i]->setPageStep(2);
-        connect(sizes_[i], &QScrollBar::valueChanged, this, [this, i] { placeBlock(i); });
+        sizes_[i] = addScrollBar(frame, QStringLiteral("Obj%1Size").arg(i + 1), Qt::Horizontal,
+                                 QRect(960, 330, 1560, 255), {0, 10, 0, 1, 2});
+        connect(sizes_[i], &ScrollBar::change, this, [this, i] { placeBlock(i); });
         addLabel(frame, QStringLiteral("lblVelocity%1").arg(i + 1), QStringLiteral("Velocity:"),
                  QRect(120, 750, 780, 255));
         speeds_[i] = addTextBox(frame, QStringLiteral("Obj%1Speed").arg(i + 1), QRect(960, 705, 1020, 330));
@@ -64,23 +57,16 @@ ElasticForm::ElasticForm()
         addLabel(frame, QStringLiteral("lblUnit%1").arg(i + 1), QStringLiteral("m/s"), QRect(2040, 750, 480, 255));
     }
 
-    graph_ = new Canvas(this, QStringLiteral("ObjGraph"), Qt::white);
+    graph_ = new DrawingSurface(this, QStringLiteral("ObjGraph"), Qt::white);
     graph_->setGeometry(twipRect(2880, 1740, 4320, 2400));
     addLabel(this, QStringLiteral("lblSlow"), QStringLiteral("  -"), QRect(7260, 1740, 480, 240));
-    scale_ = new QScrollBar(Qt::Vertical, this);
-    scale_->setObjectName(QStringLiteral("VScale"));
-    scale_->setGeometry(twipRect(7320, 1980, 255, 1920));
-    scale_->setRange(1, 200);
-    scale_->setValue(5);
-    scale_->setPageStep(5);
+    scale_ =
+        addScrollBar(this, QStringLiteral("VScale"), Qt::Vertical, QRect(7320, 1980, 255, 1920), {1, 200, 5, 1, 5});
     addLabel(this, QStringLiteral("lblFast"), QStringLiteral(" +"), QRect(7260, 3900, 480, 240));
 
-    stopAfter_ = new QCheckBox(QStringLiteral("Stop movements after collision"), this);
-    stopAfter_->setObjectName(QStringLiteral("ChkStop"));
-    stopAfter_->setGeometry(twipRect(120, 4320, 3600, 300));
-    sound_ = new QCheckBox(QStringLiteral("Enable Sound"), this);
-    sound_->setObjectName(QStringLiteral("ChkSound"));
-    sound_->setGeometry(twipRect(120, 4680, 3600, 300));
+    stopAfter_ = addCheckBox(this, QStringLiteral("ChkStop"), QStringLiteral("Stop movements after collision"),
+                             QRect(120, 4320, 3600, 300));
+    sound_ = addCheckBox(this, QStringLiteral("ChkSound"), QStringLiteral("Enable Sound"), QRect(120, 4680, 3600, 300));
 
     go_ = addButton(this, QStringLiteral("CmdGo"), QStringLiteral("&Go"), QRect(3840, 4380, 1200, 420));
     stop_ = addButton(this, QStringLiteral("CmdStop"), QStringLiteral("&Stop"), QRect(5100, 4380, 1200, 420));
@@ -181,7 +167,7 @@ void ElasticForm::pass()
         lastScale_ = scale_->value();
     }
     graphTime_ += scale_->value() / 20.0;
-    const double graphWidth = graph_->width() * 15.0;
+    const double graphWidth = graph_->scaleWidth();
     if (graphTime_ >= graphWidth) {
         graph_->clear();
         graphTime_ = 0;
@@ -201,18 +187,10 @@ void ElasticForm::pass()
 
 void ElasticForm::plot(double time)
 {
-    QImage& image = graph_->image();
-    const double height = graph_->height();
-    const double y1 = (run_.left1 + run_.side1 - run_.trackLeft) * height / kTrackW;
-    const double y2 = (run_.left2 - run_.trackLeft) * height / kTrackW;
-    const int x = int(time / 15);
-    const auto dot = [&image](int px, double py, QRgb colour) {
-        const int y = int(py);
-        if (image.valid(px, y)) image.setPixel(px, y, colour);
-    };
-    dot(x, y1, qRgb(0, 0, 255));
-    dot(x, y2, qRgb(255, 0, 0));
-    graph_->update();
+    // The graph keeps its twip scale: time across, the blocks' places down.
+    const double height = graph_->scaleHeight();
+    graph_->point(time, (run_.left1 + run_.side1 - run_.trackLeft) * height / kTrackW, QColor(0, 0, 255));
+    graph_->point(time, (run_.left2 - run_.trackLeft) * height / kTrackW, QColor(255, 0, 0));
 }
 
 void ElasticForm::finish()

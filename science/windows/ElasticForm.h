@@ -5,11 +5,11 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace tz {
 
-class Canvas;
+class DrawingSurface;
+class ScrollBar;
 class Timer;
 
 // `frmElas`: two blocks bouncing in a track, one pass per timer tick.
@@ -32,10 +32,10 @@ private:
 
     QWidget* track_ = nullptr;
     QPushButton* blocks_[2] = {};
-    QScrollBar* sizes_[2] = {};
+    ScrollBar* sizes_[2] = {};
     QLineEdit* speeds_[2] = {};
-    Canvas* graph_ = nullptr;
-    QScrollBar* scale_ = nullptr;
+    DrawingSurface* graph_ = nullptr;
+    ScrollBar* scale_ = nullptr;
     QCheckBox* stopAfter_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QPushButton* go_ = nullptr;

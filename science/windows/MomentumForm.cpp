@@ -1,10 +1,10 @@
 #include "science/windows/MomentumForm.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/NumberText.h"
 #include "common/Timer.h"
@@ -25,9 +25,8 @@ MomentumForm::MomentumForm()
     setDialogFrame();
     setFixedTwipSize(12315, 5715);
 
-    auto* frame = new QGroupBox(QStringLiteral(" Data and Results "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipRect(120, 3240, 9240, 2280));
+    QGroupBox* frame =
+        addFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Data and Results "), QRect(120, 3240, 9240, 2280));
     const struct {
         const char* name;
         const char* text;

@@ -1,10 +1,10 @@
 #include "science/windows/PeriodicTableForm.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Units.h"
 #include "science/Elements.h"
@@ -215,9 +215,7 @@ void PeriodicTableForm::buildHistory()
 {
     const QString title = QStringLiteral("ORIGIN OF THE PERIODIC TABLE OF THE ELEMENTS");
     auto make = [this](const QString& name, const QString& caption, const char* text, int x) {
-        auto* frame = new QGroupBox(caption, this);
-        frame->setObjectName(name);
-        frame->setGeometry(twipRect(x, 780, 4320, 2580));
+        QGroupBox* frame = addFrame(this, name, caption, QRect(x, 780, 4320, 2580));
         frame->setFont(makeFont({"MS Sans Serif", 6.75, true}));
         setTextColor(frame, Qt::green);
         QLabel* body = decoration(frame, QString::fromLatin1(text), {120, 300, 4080, 2160}, Qt::red,
@@ -251,9 +249,8 @@ void PeriodicTableForm::buildDecoration()
     decoration(this, QStringLiteral("ACTINIDE METALS"), {12180, 9300, 1500, 480}, Qt::white, small)
         ->setObjectName(arrayName(QStringLiteral("lblFamily"), index++));
 
-    auto* legend = new QGroupBox(QStringLiteral("LEGEND"), this);
-    legend->setObjectName(QStringLiteral("fraLegend"));
-    legend->setGeometry(twipRect(13800, 4320, 3300, 1620));
+    QGroupBox* legend =
+        addFrame(this, QStringLiteral("fraLegend"), QStringLiteral("LEGEND"), QRect(13800, 4320, 3300, 1620));
     legend->setFont(makeFont({"MS Sans Serif", 8.25, true}));
     setTextColor(legend, Qt::green);
     const struct {

@@ -9,6 +9,7 @@
 
 #include "common/Controls.h"
 #include "common/DataFiles.h"
+#include "common/DrawnIcons.h"
 #include "common/Random.h"
 #include "common/Sound.h"
 #include "common/Timer.h"
@@ -60,13 +61,17 @@ DuckHuntForm::DuckHuntForm()
     setFixedTwipSize(duckhunt::kSceneWidth, kBarTop + kBarHeight);
     setBackground(Qt::black);
 
-    scene_ = new DuckPicture(this, QStringLiteral("Picture4"), DuckPicture::Kind::Scene);
+    scene_ = new DrawnPicture(this, QStringLiteral("Picture4"), paintDuckScene);
     scene_->setGeometry(twipRect(0, 0, duckhunt::kSceneWidth, duckhunt::kSceneHeight));
-    hitDuck_ = new DuckPicture(scene_, QStringLiteral("Imgduck2"), DuckPicture::Kind::HitDuck);
+    hitDuck_ = new DrawnPicture(scene_, QStringLiteral("Imgduck2"),
+                                [](QPainter& p, const QRectF& box) { paintDuck(p, box, true); });
     hitDuck_->resize(twips(450), twips(630));
     hitDuck_->hide();
-    duck_ = new DuckPicture(scene_, QStringLiteral("Imgduck"), DuckPicture::Kind::Duck);
+    duck_ = new DrawnPicture(scene_, QStringLiteral("Imgduck"),
+                             [](QPainter& p, const QRectF& box) { paintDuck(p, box, false); });
     duck_->resize(twips(495), twips(645));
+    for (QWidget* picture : {scene_, duck_, hitDuck_}) picture->setCursor(Qt::CrossCursor);
+    for (QWidget* duck : {duck_, hitDuck_}) duck->setAttribute(Qt::WA_TranslucentBackground);
     connect(scene_, &ClickLabel::clicked, this, &DuckHuntForm::miss);
     connect(duck_, &ClickLabel::clicked, this, &DuckHuntForm::hit);
 

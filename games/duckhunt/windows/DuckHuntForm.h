@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace tz {
 
-class DuckPicture;
+class DrawnPicture;
 class Timer;
 
 class DuckHuntForm : public Form {
@@ -33,9 +33,9 @@ private:
     void setTimersRunning(bool on);
 
     duckhunt::Game game_;
-    DuckPicture* scene_ = nullptr;
-    DuckPicture* duck_ = nullptr;
-    DuckPicture* hitDuck_ = nullptr;
+    DrawnPicture* scene_ = nullptr;
+    DrawnPicture* duck_ = nullptr;
+    DrawnPicture* hitDuck_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* score_ = nullptr;
     QLabel* ducks_ = nullptr;

@@ -168,26 +168,20 @@ void drawDuck(QPainter& p, bool hit)
 
 }   // namespace
 
-DuckPicture::DuckPicture(QWidget* parent, const QString& name, Kind kind) : ClickLabel(parent), kind_(kind)
+void paintDuckScene(QPainter& p, const QRectF& box)
 {
-    setObjectName(name);
-    setCursor(Qt::CrossCursor);
-    if (kind != Kind::Scene) setAttribute(Qt::WA_TranslucentBackground);
+    p.translate(box.topLeft());
+    p.scale(box.width() / 1000.0, box.height() / 600.0);
+    drawScene(p);
 }
 
-void DuckPicture::paintEvent(QPaintEvent*)
+void paintDuck(QPainter& p, const QRectF& box, bool hit)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (kind_ == Kind::Scene) {
-        p.scale(width() / 1000.0, height() / 600.0);
-        drawScene(p);
-        return;
-    }
-    const double side = std::min(width(), height());
-    p.translate((width() - side) / 2, (height() - side) / 2);
+    // The duck keeps its shape, centred in the box.
+    const double side = std::min(box.width(), box.height());
+    p.translate(box.center() - QPointF(side, side) / 2);
     p.scale(side / 100.0, side / 100.0);
-    drawDuck(p, kind_ == Kind::HitDuck);
+    drawDuck(p, hit);
 }
 
 }   // namespace tz

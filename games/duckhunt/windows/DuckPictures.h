@@ -1,22 +1,13 @@
 #pragma once
 // The duck hunt's pictures, drawn in code so they stay crisp at any scale: the scene
-// (sky, hills, trees, reeds and water), the flying duck and the hit duck.
-#include "common/Controls.h"
+// (sky, hills, trees, reeds and water), the flying duck and the hit duck. Shown by
+// tz::DrawnPicture.
+class QPainter;
+class QRectF;
 
 namespace tz {
 
-// A clickable picture whose content a painter function draws.
-class DuckPicture : public ClickLabel {
-    Q_OBJECT
-public:
-    enum class Kind { Scene, Duck, HitDuck };
-    DuckPicture(QWidget* parent, const QString& name, Kind kind);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Kind kind_;
-};
+void paintDuckScene(QPainter& painter, const QRectF& box);
+void paintDuck(QPainter& painter, const QRectF& box, bool hit);
 
 }   // namespace tz

@@ -1,10 +1,10 @@
 #include "games/infection/windows/InfectionForm.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Random.h"
@@ -76,19 +76,16 @@ InfectionForm::InfectionForm()
 
     for (int c = 0; c < infection::kColours; ++c) {
         const ColourButton& spec = kColourButtons[c];
-        QPushButton* b = addButton(this, arrayName(QStringLiteral("cmbColor"), c), QString(), spec.place);
+        QPushButton* b = colourButtons_.add(c, addButton(this, QString(), QString(), spec.place));
         b->setToolTip(QString::fromLatin1(spec.name));
         b->setAccessibleName(QString::fromLatin1(spec.name));
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
                                         "QPushButton:focus { border: 2px solid black; }")
                              .arg(vbColor(spec.colour).name()));
-        connect(b, &QPushButton::clicked, this, [this, c] { colourPressed(c); });
-        colourButtons_[c] = b;
     }
+    colourButtons_.on(&QPushButton::clicked, this, [this](int c) { colourPressed(c); });
 
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipRect(120, kFrameTop, 5655, 5655));
+    QGroupBox* frame = addFrame(this, QStringLiteral("Frame1"), QString(), QRect(120, kFrameTop, 5655, 5655));
     for (int i = 0; i < infection::kTiles; ++i) {
         auto* tile = new TileShape(frame);
         tile->setObjectName(arrayName(QStringLiteral("tile"), i));

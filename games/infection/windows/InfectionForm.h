@@ -1,9 +1,10 @@
 #pragma once
 // `frmMain` (Infection): 196 tile shapes and six colour buttons over the rules in
 // games/infection.
+#include "common/ControlArray.h"
 #include "common/Form.h"
+#include "common/Stopwatch.h"
 #include "games/infection/Infection.h"
-#include "games/infection/windows/Stopwatch.h"
 
 #include <array>
 
@@ -31,7 +32,7 @@ private:
     infection::Game game_;
     Stopwatch stopwatch_;
     std::array<QWidget*, infection::kTiles> tiles_{};
-    std::array<QPushButton*, infection::kColours> colourButtons_{};
+    ControlArray<QPushButton> colourButtons_{QStringLiteral("cmbColor")};
     QPushButton* start_ = nullptr;
     QLabel* moveCount_ = nullptr;
     QLabel* elapsed_ = nullptr;

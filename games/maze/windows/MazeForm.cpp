@@ -7,11 +7,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 
+#include "common/ClassicControls.h"
 #include "common/Clock.h"
 #include "common/Controls.h"
+#include "common/MenuBar.h"
 #include "common/Sound.h"
 #include "common/Timer.h"
 #include "common/Units.h"
@@ -83,13 +84,9 @@ MazeForm::MazeForm()
     setKeyPreview(true);
 
     canvas_ = new Canvas(this, image_);
-    tiltBar_ = new QScrollBar(Qt::Vertical, this);
-    tiltBar_->setObjectName(QStringLiteral("VScroll1"));
-    tiltBar_->setRange(30, 60);
-    tiltBar_->setPageStep(5);
-    tiltBar_->setValue(45);
+    tiltBar_ = addScrollBar(this, QStringLiteral("VScroll1"), Qt::Vertical, QRect(), {30, 60, 45, 1, 5});
     tiltBar_->setFocusPolicy(Qt::NoFocus);
-    connect(tiltBar_, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(tiltBar_, &ScrollBar::change, this, [this](int value) {
         tilt_ = 90 - value;
         requestRedraw();
     });
@@ -117,31 +114,29 @@ MazeForm::~MazeForm() = default;
 
 void MazeForm::buildMenu()
 {
-    menu_ = new QMenuBar(this);
-    QMenu* action = menu_->addMenu(QStringLiteral("&Action"));
-    action->menuAction()->setObjectName(QStringLiteral("mnuAction"));
-    auto item = [this](QMenu* menu, const QString& name, const QString& text, QKeyCombination key, auto slot) {
-        QAction* a = menu->addAction(text, QKeySequence(key), this, slot);
-        a->setObjectName(name);
-        return a;
+    menu_ = addMenuBar(this);
+    QMenu* action = addMenu(menu_, QStringLiteral("mnuAction"), QStringLiteral("&Action"));
+    const auto item = [](QMenu* menu, const char* name, int index, const char* text, QKeyCombination key,
+                         std::function<void()> slot) {
+        return addMenuItem(menu, arrayName(QString::fromLatin1(name), index), QString::fromLatin1(text),
+                           std::move(slot), QKeySequence(key));
     };
-    item(action, arrayName("mnuActionItem", 0), "&New", Qt::CTRL | Qt::Key_N, [this] {
+    item(action, "mnuActionItem", 0, "&New", Qt::CTRL | Qt::Key_N, [this] {
         game_.solutionShown = false;
         newMaze();
     });
-    solve_ = item(action, arrayName("mnuActionItem", 1), "&Solve", Qt::CTRL | Qt::Key_S, [this] { solve(); });
-    clear_ = item(action, arrayName("mnuActionItem", 2), "&Clear", Qt::CTRL | Qt::Key_C, [this] { clearTrail(); });
-    action->addSeparator()->setObjectName(arrayName("mnuActionItem", 3));
-    item(action, arrayName("mnuActionItem", 4), "E&xit", Qt::CTRL | Qt::Key_E, [this] { goBack(); });
+    solve_ = item(action, "mnuActionItem", 1, "&Solve", Qt::CTRL | Qt::Key_S, [this] { solve(); });
+    clear_ = item(action, "mnuActionItem", 2, "&Clear", Qt::CTRL | Qt::Key_C, [this] { clearTrail(); });
+    action->addSeparator()->setObjectName(arrayName(QStringLiteral("mnuActionItem"), 3));
+    item(action, "mnuActionItem", 4, "E&xit", Qt::CTRL | Qt::Key_E, [this] { goBack(); });
     solve_->setEnabled(false);
     clear_->setEnabled(false);
 
-    QMenu* style = menu_->addMenu(QStringLiteral("&Style"));
-    style->menuAction()->setObjectName(QStringLiteral("mnuStyle"));
-    styleItems_[0] = item(style, arrayName("mnuStyleItem", 0), "&Hexagonal rooms", Qt::CTRL | Qt::Key_H,
+    QMenu* style = addMenu(menu_, QStringLiteral("mnuStyle"), QStringLiteral("&Style"));
+    styleItems_[0] = item(style, "mnuStyleItem", 0, "&Hexagonal rooms", Qt::CTRL | Qt::Key_H,
                           [this] { chooseStyle(Style::Hexagonal); });
-    styleItems_[1] = item(style, arrayName("mnuStyleItem", 1), "&Square rooms", Qt::CTRL | Qt::Key_Q,
-                          [this] { chooseStyle(Style::Square); });
+    styleItems_[1] =
+        item(style, "mnuStyleItem", 1, "&Square rooms", Qt::CTRL | Qt::Key_Q, [this] { chooseStyle(Style::Square); });
     for (QAction* a : styleItems_) a->setCheckable(true);
     styleItems_[1]->setChecked(true);
 }
@@ -184,7 +179,8 @@ void MazeForm::clearPicture()
 void MazeForm::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
-    menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
+    menu_->setFixedSize(width(), menu_->sizeHint().height());
+    menu_->move(0, 0);
     if (size() == laidOut_ || isMinimized()) return;
     handleResize();
 }

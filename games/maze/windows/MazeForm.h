@@ -9,10 +9,10 @@
 class QAction;
 class QLineEdit;
 class QMenuBar;
-class QScrollBar;
 
 namespace tz {
 
+class ScrollBar;
 class Timer;
 
 // `frm3DMaze`: a maze fitted to the window, drawn in perspective piece by piece and
@@ -59,7 +59,7 @@ private:
     QAction* clear_ = nullptr;
     QAction* styleItems_[2] = {};
     Canvas* canvas_ = nullptr;
-    QScrollBar* tiltBar_ = nullptr;
+    ScrollBar* tiltBar_ = nullptr;
     QLineEdit* status_ = nullptr;
     Timer* timer_ = nullptr;
 

@@ -76,16 +76,15 @@ SudokuForm::SudokuForm()
 
     const QFont boxFont = makeFont({"Arial", 18, true});
     for (int cell = 0; cell < sudoku::kCells; ++cell) {
-        QLineEdit* box = addTextBox(this, arrayName(QStringLiteral("Box"), cell),
-                                    QRect(boxLeft(cell % 9), boxTop(cell / 9), 495, 555));
+        QLineEdit* box =
+            boxes_.add(cell, addTextBox(this, QString(), QRect(boxLeft(cell % 9), boxTop(cell / 9), 495, 555)));
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(boxFont);
         box->setToolTip(QStringLiteral("Enter a digit here"));
         setBoxColors(box, kInactiveCaption, kBoxBackground);
-        connect(box, &QLineEdit::textChanged, this, [this, cell] { boxChanged(cell); });
-        boxes_[cell] = box;
     }
+    boxes_.on(&QLineEdit::textChanged, this, [this](int cell) { boxChanged(cell); });
 
     const QFont buttonFont = makeFont({"Arial", 12, true});
     auto button = [&](const char* name, const char* caption, int top, void (SudokuForm::*handler)()) {

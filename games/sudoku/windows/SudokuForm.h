@@ -2,6 +2,7 @@
 // `Sudoku`: the board of 81 boxes over the rules in games/sudoku. A typed digit goes
 // to SudokuRules::findClash; the pauses of laying out, solving and flashing are timer
 // steps, during which the window refuses input but keeps painting.
+#include "common/ControlArray.h"
 #include "common/Form.h"
 #include "games/sudoku/SudokuRules.h"
 
@@ -45,7 +46,7 @@ private:
     void setBusy(bool on);
 
     GreetingHeader* greeting_ = nullptr;
-    std::array<QLineEdit*, sudoku::kCells> boxes_{};
+    ControlArray<QLineEdit> boxes_{QStringLiteral("Box")};
     QLabel* clockLabel_ = nullptr;
     Timer* clock_ = nullptr;
     Timer* fillTimer_ = nullptr;

@@ -1,12 +1,10 @@
 #include "games/tictactoe/windows/TicTacToeForm.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
@@ -70,18 +68,18 @@ TicTacToeForm::TicTacToeForm()
     }
     const QFont markFont = makeFont({"Arial", 48, true});
     for (int p = 0; p < 9; ++p) {
-        ClickLabel* square = addClickLabel(
-            this, arrayName(QStringLiteral("lblPlayGround"), p), QString(),
-            QRect(kBoardLeft + kCell * (p % 3) + 90, kBoardTop + kCell * (p / 3) + 90, kCell - 180, kCell - 180));
+        ClickLabel* square =
+            squares_.add(p, addClickLabel(this, QString(), QString(),
+                                          QRect(kBoardLeft + kCell * (p % 3) + 90, kBoardTop + kCell * (p / 3) + 90,
+                                                kCell - 180, kCell - 180)));
         square->setAlignment(Qt::AlignCenter);
         square->setFont(markFont);
         setTextColor(square, Qt::red);
         square->setCursor(Qt::PointingHandCursor);
         square->setFocusPolicy(Qt::StrongFocus);   // Tab to a square, Space or Enter marks it
         square->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted gray; }"));
-        connect(square, &ClickLabel::clicked, this, [this, p] { squareClicked(p); });
-        squares_[p] = square;
     }
+    squares_.on(&ClickLabel::clicked, this, [this](int p) { squareClicked(p); });
     for (int i = 0; i < 8; ++i) {
         const QLine l = winLine(i);
         winLines_[i] = new LineControl(this, arrayName(QStringLiteral("linWin"), i), l.x1(), l.y1(), l.x2(), l.y2(),
@@ -90,9 +88,8 @@ TicTacToeForm::TicTacToeForm()
     }
 
     const int side = kBoardLeft + kBoard + 840;
-    auto* scores = new QGroupBox(QStringLiteral("Score Board"), this);
-    scores->setObjectName(QStringLiteral("FraScoreBoard"));
-    scores->setGeometry(twipRect(side, kBoardTop, 3600, 1800));
+    QGroupBox* scores = addFrame(this, QStringLiteral("FraScoreBoard"), QStringLiteral("Score Board"),
+                                 QRect(side, kBoardTop, 3600, 1800));
     scores->setFont(makeFont({"Arial", 12, true}));
     scoreLabel(scores, "Label3", QStringLiteral("X"), 600);
     scoreLabel(scores, "Label4", QStringLiteral("-"), 1500);
@@ -105,17 +102,14 @@ TicTacToeForm::TicTacToeForm()
     setTextColor(xScore_, Qt::red);
     setTextColor(oScore_, Qt::red);
 
-    auto* first = new QGroupBox(QStringLiteral("First to Play"), this);
-    first->setObjectName(QStringLiteral("fraPlayFirst"));
-    first->setGeometry(twipRect(side, kBoardTop + 2040, 3600, 1320));
+    QGroupBox* first = addFrame(this, QStringLiteral("fraPlayFirst"), QStringLiteral("First to Play"),
+                                QRect(side, kBoardTop + 2040, 3600, 1320));
     first->setFont(makeFont({"Arial", 12, true}));
-    xFirst_ = new QRadioButton(QStringLiteral("X - Player 1"), first);
-    xFirst_->setObjectName(QStringLiteral("optXPlayer"));
-    xFirst_->setGeometry(twipRect(240, 360, 3120, 360));
+    xFirst_ = addOptionButton(first, QStringLiteral("optXPlayer"), QStringLiteral("X - Player 1"),
+                              QRect(240, 360, 3120, 360));
     xFirst_->setChecked(true);
-    oFirst_ = new QRadioButton(QStringLiteral("O - Player 2"), first);
-    oFirst_->setObjectName(QStringLiteral("optOPlayer"));
-    oFirst_->setGeometry(twipRect(240, 780, 3120, 360));
+    oFirst_ = addOptionButton(first, QStringLiteral("optOPlayer"), QStringLiteral("O - Player 2"),
+                              QRect(240, 780, 3120, 360));
     connect(xFirst_, &QRadioButton::clicked, this, [this] { firstPlayerClicked(false); });
     connect(oFirst_, &QRadioButton::clicked, this, [this] { firstPlayerClicked(true); });
 
@@ -157,9 +151,9 @@ bool TicTacToeForm::previewKey(QKeyEvent* event)
 {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    const auto square = std::find(squares_.begin(), squares_.end(), focusWidget());
-    if (square == squares_.end()) return false;
-    squareClicked(static_cast<int>(square - squares_.begin()));
+    const int square = squares_.indexOf(focusWidget());
+    if (square < 0) return false;
+    squareClicked(square);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // `tictactoe`: the nine squares, the score board and the first-player options over
 // the rules in games/tictactoe.
+#include "common/ControlArray.h"
 #include "common/Form.h"
 #include "games/tictactoe/TicTacToe.h"
 
@@ -35,7 +36,7 @@ private:
 
     GreetingHeader* greeting_ = nullptr;
     tictactoe::Game game_;
-    std::array<ClickLabel*, 9> squares_{};
+    ControlArray<ClickLabel> squares_{QStringLiteral("lblPlayGround")};
     std::array<LineControl*, 8> winLines_{};
     QLabel* xScore_ = nullptr;
     QLabel* oScore_ = nullptr;

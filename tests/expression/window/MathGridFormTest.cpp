@@ -1,9 +1,9 @@
 // The plotter window through its controls: what scenarios cannot see (colours of the
 // swatches, the drawn map) and the colour dialogs.
 #include "MathGridModel.h"
+#include "common/DrawingSurface.h"
 #include "common/Form.h"
 #include "common/testkit/TestSession.h"
-#include "expression/windows/PlotWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +69,17 @@ TEST(MathGridForm, AThousandByAThousandPlotFillsTheMap)
     for (const char* box : {"Text1(3)", "Text1(7)"}) TestSession::get<QLineEdit>("FrmMathGrid", box)->setText("1000");
     click("Command1");
     EXPECT_TRUE(session.dialogs.messages.empty());
-    const QImage& map = TestSession::get<expr::MapView>("FrmMathGrid", "Picture1")->image();
-    EXPECT_EQ(map.size(), QSize(999, 999));
-    // ACOS(X*Y) is undefined in the corners: holes in the (black) hole colour.
-    EXPECT_EQ(map.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_NE(map.pixel(499, 499), qRgb(0, 0, 0));
+    auto* surface = TestSession::get<tz::DrawingSurface>("FrmMathGrid", "Picture1");
+    const QImage& map = surface->image();
+    // The cells cover the whole map. ACOS(X*Y) is undefined in the corners: holes in the
+    // (black) hole colour.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(map.width() - 1, 0), QPoint(0, map.height() - 1),
+                                QPoint(map.width() - 1, map.height() - 1)})
+        EXPECT_EQ(map.pixel(corner), qRgb(0, 0, 0)) << corner.x() << ',' << corner.y();
+    EXPECT_NE(map.pixel(map.width() / 2, map.height() / 2), qRgb(0, 0, 0));
+    // y grows upwards over -2 to 2.
+    EXPECT_NEAR(surface->toUser(QPointF(0, 0)).y(), 2, 0.01);
+    EXPECT_NEAR(surface->toUser(QPointF(surface->width(), surface->height())).x(), 2, 0.01);
     EXPECT_EQ(TestSession::get<QWidget>("FrmMathGrid", "")->windowTitle(), "Create Grid from Math Function");
 }
 
@@ -103,8 +109,10 @@ TEST(MathGridForm, AnyTextInTheBoxesIsSafe)
     }
     TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->setText("zz");
     click("Command1");
-    // Every box now holds 2: two lines each way, one visible cell.
-    EXPECT_EQ(TestSession::get<expr::MapView>("FrmMathGrid", "Picture1")->image().size(), QSize(1, 1));
+    // Every box now holds 2: two lines each way, one visible cell over the whole map.
+    const QImage map = TestSession::get<tz::DrawingSurface>("FrmMathGrid", "Picture1")->image();
+    EXPECT_EQ(map.pixel(map.width() - 1, map.height() - 1), map.pixel(0, 0));
+    EXPECT_EQ(map.pixel(map.width() / 2, map.height() / 2), map.pixel(0, 0));
     EXPECT_EQ(TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->text(), "100");
 }
 

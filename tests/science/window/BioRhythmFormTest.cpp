@@ -5,9 +5,9 @@
 #include <QScrollBar>
 
 #include "common/Controls.h"
+#include "common/DrawingSurface.h"
 #include "common/Settings.h"
 #include "common/testkit/TestSession.h"
-#include "science/windows/Canvas.h"
 
 using tz::testkit::TestSession;
 
@@ -33,7 +33,7 @@ TEST(BioRhythmForm, OpensWithTheDefaultBirthDateAndTodayCharted)
     EXPECT_EQ(label(tz::arrayName("lblDy", 14).toLatin1()), "13");
     EXPECT_EQ(label(tz::arrayName("lblDy", 0).toLatin1()), "30");
     // The curves are drawn: red, green, blue and cyan are all on the chart.
-    const QImage chart = TestSession::get<tz::Canvas>("BioRhythm", "picChartBio")->image();
+    const QImage chart = TestSession::get<tz::DrawingSurface>("BioRhythm", "picChartBio")->image();
     bool seen[4] = {};
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
@@ -102,7 +102,7 @@ TEST(BioRhythmForm, ImpossibleDatesGiveTheirMessageAndAClearedChart)
         ASSERT_EQ(session.dialogs.messages.size(), 1u);
         EXPECT_EQ(session.dialogs.messages.front().text, c.text);
         EXPECT_EQ(session.dialogs.messages.front().title, "Brindlewick Software");
-        const QImage chart = TestSession::get<tz::Canvas>("BioRhythm", "picChartBio")->image();
+        const QImage chart = TestSession::get<tz::DrawingSurface>("BioRhythm", "picChartBio")->image();
         for (int x = 0; x < chart.width(); x += 7)
             for (int y = 0; y < chart.height(); y += 3) ASSERT_NE(chart.pixel(x, y) & 0xFFFFFF, 0xFF0000u);
         // A good date again for the next case.

@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "common/Controls.h"
+#include "common/DrawingSurface.h"
 #include "common/Forms.h"
 #include "common/testkit/TestSession.h"
 #include "science/Chromaticity.h"
-#include "science/windows/Canvas.h"
 #include "science/windows/CieForm.h"
 
 using tz::testkit::TestSession;
@@ -15,7 +15,7 @@ using tz::testkit::TestSession;
 namespace {
 
 QAction* modeItem(int k) { return TestSession::get<QAction>("cie", tz::arrayName("mnuChroma", k)); }
-tz::Canvas* canvas() { return TestSession::get<tz::Canvas>("cie", "picCanvas"); }
+tz::DrawingSurface* canvas() { return TestSession::get<tz::DrawingSurface>("cie", "picCanvas"); }
 
 int litPixels(const QImage& image)
 {

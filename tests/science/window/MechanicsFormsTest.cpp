@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "common/DrawingSurface.h"
 #include "common/Forms.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
-#include "science/windows/Canvas.h"
 #include "science/windows/DotProductForm.h"
 #include "science/windows/ElasticForm.h"
 #include "science/windows/MomentumForm.h"
@@ -129,7 +129,7 @@ TEST(ElasticForm, EqualBlocksExchangeSpeedsAndTheLoopNeverBlocks)
     EXPECT_EQ(form->run().v2, 4);
     EXPECT_EQ(in<QLineEdit>("frmElas", "Obj1Speed")->text(), "-4.000");
     // The graph has its dots.
-    const QImage graph = in<tz::Canvas>("frmElas", "ObjGraph")->image();
+    const QImage graph = in<tz::DrawingSurface>("frmElas", "ObjGraph")->image();
     int blue = 0;
     for (int x = 0; x < graph.width(); ++x)
         for (int y = 0; y < graph.height(); ++y) blue += (graph.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
@@ -188,7 +188,7 @@ TEST(DotProductForm, MessagesForZeroPerpendicularAndOtherVectors)
 {
     TestSession session;
     auto* form = static_cast<tz::DotProductForm*>(session.open("frm2D"));
-    auto* canvas = in<tz::Canvas>("frm2D", "picVectors");
+    auto* canvas = in<tz::DrawingSurface>("frm2D", "picVectors");
     EXPECT_EQ(canvas->width(), canvas->height());
     EXPECT_EQ(form->message(), "Move the mouse whilst pressing either the Left or Right mouse buttons.");
     struct Case {
@@ -218,8 +218,8 @@ TEST(DotProductForm, TheMouseSetsTheVectorsThroughTheUserScale)
 {
     TestSession session;
     auto* form = static_cast<tz::DotProductForm*>(session.open("frm2D"));
-    auto* canvas = in<tz::Canvas>("frm2D", "picVectors");
-    const QPointF pixel = form->toPixel({0.5, -0.25});
+    auto* canvas = in<tz::DrawingSurface>("frm2D", "picVectors");
+    const QPointF pixel = canvas->toPixel({0.5, -0.25});
     QMouseEvent press(QEvent::MouseButtonPress, pixel, canvas->mapToGlobal(pixel), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &press);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "common/DrawnIcons.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
 #include "games/duckhunt/windows/DuckPictures.h"
@@ -68,18 +69,20 @@ TEST(DuckHuntForm, TheNameBoxTakesAnyTextAndSavesItOnOneLine)
 
 TEST(DuckHuntPictures, SceneDuckAndHitDuckAreDrawnPictures)
 {
-    using Kind = tz::DuckPicture::Kind;
     const struct {
-        Kind kind;
+        const char* name;
+        tz::DrawnPicture::Painter paint;
         QSize size;
+        bool scene;
     } cases[] = {
-        {Kind::Scene, {633, 385}},
-        {Kind::Duck, {200, 200}},
-        {Kind::HitDuck, {200, 200}},
+        {"scene", tz::paintDuckScene, {633, 385}, true},
+        {"duck", [](QPainter& p, const QRectF& box) { tz::paintDuck(p, box, false); }, {200, 200}, false},
+        {"hit duck", [](QPainter& p, const QRectF& box) { tz::paintDuck(p, box, true); }, {200, 200}, false},
     };
     for (const auto& c : cases) {
         QWidget holder;
-        tz::DuckPicture picture(&holder, "p", c.kind);
+        tz::DrawnPicture picture(&holder, "p", c.paint);
+        if (!c.scene) picture.setAttribute(Qt::WA_TranslucentBackground);
         picture.resize(c.size);
         const QImage image = picture.grab().toImage();
         QSet<QRgb> colours;
@@ -89,7 +92,7 @@ TEST(DuckHuntPictures, SceneDuckAndHitDuckAreDrawnPictures)
                 const QColor px = image.pixelColor(x, y);
                 if (px.alpha() > 0) ++drawn, colours.insert(px.rgb());
             }
-        EXPECT_GT(colours.size(), 8) << int(c.kind);   // a picture, not a plain panel
-        EXPECT_GT(drawn, image.width() * image.height() / 4 / (c.kind == Kind::Scene ? 1 : 8)) << int(c.kind);
+        EXPECT_GT(colours.size(), 8) << c.name;   // a picture, not a plain panel
+        EXPECT_GT(drawn, image.width() * image.height() / 4 / (c.scene ? 1 : 8)) << c.name;
     }
 }

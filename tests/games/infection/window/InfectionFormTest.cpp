@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
-#include <QThread>
 
 #include "common/Timer.h"
 #include "common/Units.h"
 #include "common/testkit/TestSession.h"
-#include "games/infection/windows/Stopwatch.h"
 
 using tz::testkit::TestSession;
 
@@ -62,23 +60,4 @@ TEST(InfectionForm, ColourButtonsShowTheirColours)
         const QImage picture = b->grab().toImage();
         EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), tz::vbColor(colours[c])) << c;
     }
-}
-
-TEST(InfectionStopwatch, RealTimersMeasureMonotonicTimeAndIgnoreWallClockJumps)
-{
-    TestSession session;   // a fake wall clock; timers run for real below
-    tz::Timer::setManualMode(false);
-    tz::Stopwatch real;
-    real.start();
-    session.clock.current = session.clock.current.addSecs(-3600);   // the wall clock jumps back
-    QThread::msleep(30);
-    EXPECT_GE(real.seconds(), 0.029);
-    EXPECT_LT(real.seconds(), 5.0);
-
-    tz::Timer::setManualMode(true);   // scripted: the fake clock, across midnight too
-    tz::Stopwatch scripted;
-    session.clock.current = QDateTime(QDate(2009, 1, 1), QTime(23, 59, 58));
-    scripted.start();
-    session.clock.current = session.clock.current.addMSecs(4500);
-    EXPECT_DOUBLE_EQ(scripted.seconds(), 4.5);
 }

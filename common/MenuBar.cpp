@@ -1,4 +1,4 @@
-#include "science/windows/MenuBar.h"
+#include "common/MenuBar.h"
 
 #include <QAction>
 #include <QMenuBar>

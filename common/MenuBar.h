@@ -1,5 +1,5 @@
 #pragma once
-// Menus of the science windows: a bar across the top of a fixed window and the client
+// Menus with shortcut keys: a bar across the top of a fixed window and the client
 // area below it, where the design positions start.
 #include <QKeySequence>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "games/infection/windows/Stopwatch.h"
+#include "common/Stopwatch.h"
 
 #include "common/Clock.h"
 #include "common/Timer.h"
