@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/DateText.h"
+#include "common/Dates.h"
 #include "common/NumberText.h"
 
 namespace science::bio {
@@ -43,10 +44,10 @@ std::optional<QDate> dateFromLabels(const QString& month, const QString& day, co
     const std::optional<double> d = tz::strictNumber(day);
     const std::optional<double> y = tz::strictNumber(year);
     if (m == 0 || !d || !y || *d != std::floor(*d) || *y != std::floor(*y)) return std::nullopt;
-    if (*d < 1 || *d > 31 || *y < 100 || *y > 9999) return std::nullopt;
-    const QDate date(static_cast<int>(*y), m, static_cast<int>(*d));
-    if (!date.isValid()) return std::nullopt;
-    return date;
+    // The range check comes first: it keeps the conversions to int defined.
+    if (*d < 1 || *d > 31 || *y < 100 || *y > tz::dates::kLastYear) return std::nullopt;
+    if (!tz::dates::isValidDate(static_cast<int>(*y), m, static_cast<int>(*d))) return std::nullopt;
+    return QDate(static_cast<int>(*y), m, static_cast<int>(*d));
 }
 
 tz::Message invalidDateMessage(bool birth, int month, int year)
@@ -68,18 +69,11 @@ QStringList dayLabels(const QDate& report)
 QString DateDiffYMD(QDate& start, QDate& end)
 {
     if (start > end) std::swap(start, end);
-    int years = 0;
-    if (start.year() != end.year()) {
-        years = end.year() - start.year();
-        const float endMark = float(end.month()) + float(end.day()) / 100.0f;
-        const float startMark = float(start.month()) + float(start.day()) / 100.0f;
-        if (endMark < startMark) --years;
-    }
-    const QDate d1 = start.addYears(years);
-    int months = (end.year() * 12 + end.month()) - (d1.year() * 12 + d1.month());
-    if (end.day() < start.day()) --months;
-    const QDate d2 = d1.addMonths(months);
-    const qint64 days = d2.daysTo(end);
+    // The months count from the start's day, also when the year step moved it to 28 February.
+    const int years = tz::dates::wholeYears(start, end);
+    const int months = tz::dates::wholeMonths(start, end) - 12 * years;
+    const QDate d2 = tz::dates::addMonths(tz::dates::addYears(start, years), months);
+    const qint64 days = tz::dates::daysBetween(d2, end);
     return QStringLiteral("%1 Year(s) %2 Month(s) %3 Day(s)").arg(years).arg(months).arg(days);
 }
 

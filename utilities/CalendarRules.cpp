@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Dates.h"
 #include "common/NumberText.h"
 
 namespace tz::calendar {
@@ -34,8 +35,6 @@ const QStringList& monthNames()
 }
 
 int monthNumber(const QString& name) { return static_cast<int>(monthNames().indexOf(name)) + 1; }
-
-bool isLeapYear(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(const QString& monthName, bool leap)
 {
@@ -107,13 +106,13 @@ QString nextYearText(const QString& yearText)
 
 QString daysPassedText(const QDate& today)
 {
-    return QString::number(QDate(2007, 12, 31).daysTo(today)) +
+    return QString::number(dates::daysBetween(QDate(2007, 12, 31), today)) +
            QStringLiteral(" days passed after 31st December,2007 till today.");
 }
 
 QString daysLeftText(const QDate& today)
 {
-    return QString::number(today.daysTo(QDate(2009, 1, 1))) +
+    return QString::number(dates::daysBetween(today, QDate(2009, 1, 1))) +
            QStringLiteral(" days left for the year 2009 from today.");
 }
 

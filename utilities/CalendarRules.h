@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "common/Dates.h"
+
 namespace tz::calendar {
 
 inline constexpr int kFirstYear = 0;
@@ -19,7 +21,7 @@ const QStringList& monthNames();
 // 1 to 12 for an exact (case-sensitive) list entry, 0 for anything else.
 int monthNumber(const QString& name);
 
-bool isLeapYear(long long year);
+using dates::isLeapYear;
 // 0 for a text that is no month.
 int daysInMonth(const QString& monthName, bool leap);
 int monthOffset(const QString& monthName, bool leap);

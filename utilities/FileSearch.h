@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "utilities/FileOperations.h"
+#include "common/FileOperations.h"
 
 namespace tz::files {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "common/FileOperations.h"
 #include "common/Form.h"
-#include "utilities/FileOperations.h"
 
 #include <QHash>
 #include <QIcon>

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <future>
 
-#include "utilities/FileOperations.h"
+#include "common/FileOperations.h"
 
 namespace tz {
 

@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "utilities/FileOperations.h"
+#include "common/FileOperations.h"
 
 using namespace tz::files;
 

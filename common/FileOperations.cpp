@@ -1,4 +1,4 @@
-#include "utilities/FileOperations.h"
+#include "common/FileOperations.h"
 
 #include <QDir>
 #include <QFile>
