@@ -8,13 +8,15 @@
 namespace tz::bmi {
 namespace {
 
-const QString kTooLarge = QStringLiteral("The result is too large to calculate, please check the numbers");
+Result refuse(const QString& text) { return {{}, Message{text, QStringLiteral("ERROR")}}; }
+
+Result tooLarge() { return refuse(QStringLiteral("The result is too large to calculate, please check the numbers")); }
 
 Result sum(const QString& first, double firstFactor, const QString& second, double secondFactor)
 {
     const double value = leadingNumber(first) * firstFactor + leadingNumber(second) * secondFactor;
-    if (!std::isfinite(value)) return {{}, kTooLarge};
-    return {generalNumber(value), {}};
+    if (!std::isfinite(value)) return tooLarge();
+    return {generalNumber(value), std::nullopt};
 }
 
 }   // namespace
@@ -22,13 +24,13 @@ Result sum(const QString& first, double firstFactor, const QString& second, doub
 Result bodyMassIndex(const QString& heightText, const QString& weightText)
 {
     const std::optional<double> height = strictNumber(heightText);
-    if (!height) return {{}, QStringLiteral("Please enter your height in metres")};
+    if (!height) return refuse(QStringLiteral("Please enter your height in metres"));
     const std::optional<double> weight = strictNumber(weightText);
-    if (!weight) return {{}, QStringLiteral("Please enter your weight in kilograms")};
-    if (*height <= 0) return {{}, QStringLiteral("Please enter a height of more than 0 metres")};
+    if (!weight) return refuse(QStringLiteral("Please enter your weight in kilograms"));
+    if (*height <= 0) return refuse(QStringLiteral("Please enter a height of more than 0 metres"));
     const double index = *weight / (*height * *height);
-    if (!std::isfinite(index)) return {{}, kTooLarge};
-    return {format(index, QStringLiteral("0.00")), {}};
+    if (!std::isfinite(index)) return tooLarge();
+    return {format(index, QStringLiteral("0.00")), std::nullopt};
 }
 
 Result heightInMetres(const QString& feet, const QString& inches) { return sum(feet, 0.3048, inches, 0.025); }

@@ -1,13 +1,16 @@
 #pragma once
 // Body-mass index and the two converters beside it, with their six-digit factors.
 #include <QString>
+#include <optional>
+
+#include "common/Message.h"
 
 namespace tz::bmi {
 
 // A result text, or a message (titled "ERROR") and no result.
 struct Result {
     QString text;
-    QString error;
+    std::optional<Message> refusal;
 };
 
 // weight / height², "0.00"; both boxes must hold numbers and the height must be above 0.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/Message.h"
+
 namespace tz::mathcalc {
 
 enum class Key {
@@ -31,11 +33,6 @@ enum class Key {
     Sec,
     Cosec,
     Cot,
-};
-
-struct Message {
-    QString text;
-    QString title;   // empty: the application's title
 };
 
 // What a key leaves: the new display text, or a message and the display as it was.

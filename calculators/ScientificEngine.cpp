@@ -39,7 +39,11 @@ std::optional<int32_t> whole32(double value)
 // The generator's single-precision value read back with its own seven digits.
 double singlePrecision(float value) { return QString::number(value, 'g', 7).toDouble(); }
 
+Outcome refused(const QString& text) { return {{calculatorMessage(text)}}; }
+
 }   // namespace
+
+Message calculatorMessage(const QString& text) { return {text, QStringLiteral("Calculator")}; }
 
 Fact fact(int32_t n)
 {
@@ -83,7 +87,7 @@ Outcome Engine::digit(int index)
     if (!entering_) working_ = QStringLiteral(" ");
     entering_ = true;
     if (index == kPointKey) {
-        if (decimal_) return {{kMorvan}};
+        if (decimal_) return refused(kMorvan);
         working_ += u'.';
         decimal_ = true;
         return {};
@@ -97,7 +101,8 @@ Outcome Engine::operate(Op op)
 {
     Outcome out;
     if (op == Op::Equals || !afterOperator_) {
-        if (const std::optional<QString> refusal = apply(leadingNumber(working_))) out.messages << *refusal;
+        if (const std::optional<QString> refusal = apply(leadingNumber(working_)))
+            out.messages << calculatorMessage(*refusal);
         working_ = signedNumber(accumulator_);
         entering_ = false;
     }
@@ -172,8 +177,9 @@ Outcome Engine::function(Function f)
 {
     if (f == Function::Cosec || f == Function::Sec) return {};
     double result = 0;
-    if (const std::optional<QString> refusal = functionResult(f, leadingNumber(working_), result)) return {{*refusal}};
-    if (!std::isfinite(result)) return {{kOverflow}};
+    if (const std::optional<QString> refusal = functionResult(f, leadingNumber(working_), result))
+        return refused(*refusal);
+    if (!std::isfinite(result)) return refused(kOverflow);
     working_ = signedNumber(result);
     return {};
 }
@@ -239,7 +245,7 @@ Outcome Engine::memory(Memory key)
         accumulator_ = leadingNumber(working_);
         return {};
     }
-    if (const std::optional<QString> refusal = memoryResult(key, v)) return {{*refusal}};
+    if (const std::optional<QString> refusal = memoryResult(key, v)) return refused(*refusal);
     return {};
 }
 
@@ -266,7 +272,7 @@ Outcome Engine::store(StoreKey key)
 {
     switch (key) {
     case StoreKey::Push:
-        if (const std::optional<QString> refusal = push()) return {{*refusal}};
+        if (const std::optional<QString> refusal = push()) return refused(*refusal);
         break;
     case StoreKey::View: showPlace(view_ = qnext(view_, count_)); break;
     case StoreKey::Delete:

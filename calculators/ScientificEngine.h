@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/Message.h"
+
 namespace tz::scientific {
 
 // The operator keys, by their index in the key array.
@@ -22,12 +24,14 @@ inline constexpr int kStorePlaces = 26;
 inline constexpr int kPointKey = 10;
 inline constexpr int kDoubleZeroKey = 11;
 
-// What a key leaves besides the working text: messages (all titled "Calculator") and
-// beeps for keyboard entry.
+// What a key leaves besides the working text: messages and beeps for keyboard entry.
 struct Outcome {
-    QStringList messages;
+    QList<Message> messages;
     int beeps = 0;
 };
+
+// Every message of the calculator: the text, titled "Calculator", with an OK button.
+Message calculatorMessage(const QString& text);
 
 // n! for 0 to 12, or the refusal's message.
 struct Fact {

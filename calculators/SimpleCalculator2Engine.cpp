@@ -10,11 +10,9 @@ namespace tz {
 using Key = SimpleCalculator2Engine::Key;
 using LastInput = SimpleCalculator2Engine::LastInput;
 
-const QString SimpleCalculator2Engine::kDivideByZero = QStringLiteral("Can't divide by zero");
-const QString SimpleCalculator2Engine::kOverflow = QStringLiteral("Overflow");
-const QString SimpleCalculator2Engine::kTitle = QStringLiteral("Calculator");
-
 namespace {
+const QString kDivideByZero = QStringLiteral("Can't divide by zero");
+const QString kOverflow = QStringLiteral("Overflow");
 const QString kZero = QStringLiteral("0.");
 const QChar kOperators[] = {QLatin1Char('/'), QLatin1Char('+'), QLatin1Char('X'), QLatin1Char('-'), QLatin1Char('=')};
 
@@ -50,7 +48,14 @@ QString SimpleCalculator2Engine::lastInputName(LastInput input)
     return {};
 }
 
-QString SimpleCalculator2Engine::press(Key key)
+std::optional<Message> SimpleCalculator2Engine::press(Key key)
+{
+    const QString warning = act(key);
+    if (warning.isEmpty()) return std::nullopt;
+    return Message{warning, QStringLiteral("Calculator"), Icon::Exclamation};
+}
+
+QString SimpleCalculator2Engine::act(Key key)
 {
     if (key <= Key::D9) {
         digit(static_cast<int>(key));

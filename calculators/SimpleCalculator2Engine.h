@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/Message.h"
+
 namespace tz {
 
 class SimpleCalculator2Engine {
@@ -32,18 +34,14 @@ public:
     };
     enum class LastInput { None, Nums, Ops, PercentOps, CancelEntry, Neg };
 
-    static const QString kDivideByZero;   // "Can't divide by zero"
-    static const QString kOverflow;
-    static const QString kTitle;   // of both warnings
-
     // The key a button caption stands for ("7", "/", "X", "%", "C", "CE").
     static std::optional<Key> keyFromCaption(const QString& caption);
     static QString lastInputName(LastInput input);   // "NONE", "NUMS", "OPS", "Ops", "CE", "NEG"
 
     SimpleCalculator2Engine() { cancel(); }
 
-    // The warning to show, or an empty text.
-    QString press(Key key);
+    // The warning to show ("Can't divide by zero", titled "Calculator"), if any.
+    std::optional<Message> press(Key key);
 
     QString display() const { return display_; }
     LastInput lastInput() const { return last_; }
@@ -54,6 +52,7 @@ public:
     bool decimal() const { return decimal_; }
 
 private:
+    QString act(Key key);   // the warning's text, or an empty text
     void cancel();
     void digit(int d);
     void point();

@@ -7,8 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "common/Units.h"
 
@@ -229,5 +232,161 @@ protected:
 }   // namespace
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
+
+DisplayFit fitDisplayText(const QString& text, const QFont& font, int width)
+{
+    const qreal full = QFontMetricsF(font).horizontalAdvance(text);
+    if (full <= width) return {text, font, false};
+    QFont small = font;
+    const qreal points = font.pointSizeF();
+    if (points > 0) {
+        // The width grows with the size almost in step: start from that estimate and step
+        // down past what hinting adds. A long text goes straight to the elision.
+        qreal size = std::floor(points * std::max(width, 0) / full * 4) / 4;
+        for (int step = 0; step < 8 && size >= kSmallestDisplayPoints; ++step, size -= 0.25) {
+            small.setPointSizeF(size);
+            if (QFontMetricsF(small).horizontalAdvance(text) <= width) return {text, small, false};
+        }
+        small.setPointSizeF(std::min(points, kSmallestDisplayPoints));
+    }
+    return {QFontMetrics(small).elidedText(text, Qt::ElideLeft, std::max(width, 0)), small, true};
+}
+
+namespace {
+
+QStyleOptionFrame lineEditFrame(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (box->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    opt.features = QStyleOptionFrame::None;
+    return opt;
+}
+
+// Inside the frame and margins; a box also keeps the small padding its own text has.
+QRect textArea(const QWidget* display)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(display)) {
+        const QStyleOptionFrame opt = lineEditFrame(box);
+        return box->style()
+            ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+            .marginsRemoved(box->textMargins())
+            .adjusted(2, 1, -2, -1);
+    }
+    const auto* label = static_cast<const QLabel*>(display);
+    const int m = label->margin();
+    return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+QString displayedText(const QWidget* display)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(display)) return box->displayText();
+    if (const auto* label = qobject_cast<const QLabel*>(display)) return label->text();
+    return {};
+}
+
+class ElidedDisplay : public QObject {
+public:
+    explicit ElidedDisplay(QWidget* display) : QObject(display), display_(display)
+    {
+        display->installEventFilter(this);
+    }
+
+    DisplayFit fit() const
+    {
+        return fitDisplayText(displayedText(display_), display_->font(), textArea(display_).width());
+    }
+
+    // A box being edited shows its text as text boxes do, scrolled to the cursor.
+    bool editing() const
+    {
+        const auto* box = qobject_cast<const QLineEdit*>(display_);
+        return box && box->hasFocus() && !box->isReadOnly();
+    }
+
+    DisplayFit drawn() const { return editing() ? DisplayFit{displayedText(display_), display_->font()} : fit(); }
+
+    // The whole text as the tooltip while only its end shows; a tooltip set by the
+    // window itself is left alone.
+    void updateTip(const DisplayFit& fit)
+    {
+        const QString current = display_->toolTip();
+        if (!current.isEmpty() && current != ownTip_) return;
+        ownTip_ = fit.elided ? displayedText(display_) : QString();
+        if (current != ownTip_) display_->setToolTip(ownTip_);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint) return false;
+        updateTip(fit());
+        const DisplayFit f = drawn();
+        if (!f.elided && f.font == display_->font()) return false;
+        const auto* box = qobject_cast<const QLineEdit*>(display_);
+        QPainter painter(display_);
+        QPalette::ColorRole ink = display_->foregroundRole();
+        Qt::Alignment alignment;
+        if (box) {
+            const QStyleOptionFrame opt = lineEditFrame(box);
+            box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &painter, box);
+            ink = QPalette::Text;
+            alignment = (box->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        } else {
+            const auto* label = static_cast<const QLabel*>(display_);
+            QStyleOptionFrame opt;
+            opt.initFrom(label);
+            opt.rect = label->frameRect();
+            opt.lineWidth = label->lineWidth();
+            opt.midLineWidth = label->midLineWidth();
+            opt.frameShape = label->frameShape();
+            if (label->frameShadow() == QFrame::Sunken) opt.state |= QStyle::State_Sunken;
+            if (label->frameShadow() == QFrame::Raised) opt.state |= QStyle::State_Raised;
+            label->style()->drawControl(QStyle::CE_ShapedFrame, &opt, &painter, label);
+            alignment = label->alignment();
+        }
+        painter.setFont(f.font);
+        painter.setPen(display_->palette().color(ink));
+        painter.drawText(textArea(display_), alignment | Qt::TextSingleLine, f.text);
+        return true;
+    }
+
+private:
+    QWidget* display_;
+    QString ownTip_;
+};
+
+ElidedDisplay* elidedDisplay(const QWidget* display)
+{
+    // No meta-object of its own, so not findChild: that would match any child.
+    for (QObject* child : display->children())
+        if (auto* elided = dynamic_cast<ElidedDisplay*>(child)) return elided;
+    return nullptr;
+}
+
+}   // namespace
+
+void showElided(QLabel* label)
+{
+    if (!elidedDisplay(label)) new ElidedDisplay(label);
+}
+
+void showElided(QLineEdit* box)
+{
+    if (elidedDisplay(box)) return;
+    auto* elided = new ElidedDisplay(box);
+    // A box's tooltip follows its text at once; a label's follows at its next drawing.
+    QObject::connect(box, &QLineEdit::textChanged, elided, [elided] { elided->updateTip(elided->fit()); });
+}
+
+DisplayFit shownDisplay(const QWidget* display)
+{
+    if (const ElidedDisplay* elided = elidedDisplay(display)) return elided->drawn();
+    return {displayedText(display), display->font(), false};
+}
 
 }   // namespace tz

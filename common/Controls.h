@@ -68,4 +68,23 @@ void setKeyPressFilter(QLineEdit* box, KeyPressFilter filter);
 // Selects the whole text each time the box gets the focus.
 void selectAllOnFocus(QLineEdit* box);
 
+// One-line displays that may be handed a text of any length (a 10,000-digit number):
+// the whole text is drawn in a font shrunk as far as kSmallestDisplayPoints, and past
+// that only its end, behind a leading "…", with the whole text as the tooltip. The
+// control's text itself stays whole. A box being edited (focused and writable) scrolls
+// as text boxes do.
+inline constexpr qreal kSmallestDisplayPoints = 8;
+void showElided(QLabel* label);
+void showElided(QLineEdit* box);
+
+// What such a display draws of `text` within `width` pixels, starting from `font`.
+struct DisplayFit {
+    QString text;
+    QFont font;
+    bool elided = false;
+};
+DisplayFit fitDisplayText(const QString& text, const QFont& font, int width);
+// What the display draws now; for a control without showElided, its text and font.
+DisplayFit shownDisplay(const QWidget* display);
+
 }   // namespace tz

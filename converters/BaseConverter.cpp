@@ -21,7 +21,12 @@ QString digitsOfBase(int base)
     }
 }
 
-Conversion refusal(const QString& message, const QString& title) { return {Conversion::Kind::Refused, message, title}; }
+Conversion refusal(const QString& message, const QString& title)
+{
+    return {std::nullopt, Message{message, title, Icon::Exclamation}};
+}
+
+Conversion result(const QString& text) { return {text, std::nullopt}; }
 
 }   // namespace
 
@@ -73,9 +78,9 @@ Conversion convert(const QString& text, int from, int to)
         return refusal(QStringLiteral("Number out of range. Please enter a number between 0 and "
                                       "9007199254740991 (decimal)."),
                        QStringLiteral("Number Out of Range"));
-    if (to == from) return {Conversion::Kind::Result, text, {}};
-    if (to == 10) return {Conversion::Kind::Result, generalNumber(value), {}};
-    return {Conversion::Kind::Result, DecimalToBase(value, to), {}};
+    if (to == from) return result(text);
+    if (to == 10) return result(generalNumber(value));
+    return result(DecimalToBase(value, to));
 }
 
 }   // namespace tz::bases

@@ -3,6 +3,9 @@
 // double precision, so only numbers below 2^53 are taken: every one of them converts
 // exactly, and nothing larger is rounded silently.
 #include <QString>
+#include <optional>
+
+#include "common/Message.h"
 
 namespace tz::bases {
 
@@ -20,11 +23,10 @@ QString DecimalToBase(double value, int base);
 // Whether the text is a whole number of 0 or more written with the digits of the base.
 bool isValidNumber(const QString& text, int base);
 
+// The result box's new text, or a refusal; neither when nothing is converted.
 struct Conversion {
-    enum class Kind { Nothing, Result, Refused };
-    Kind kind = Kind::Nothing;
-    QString text;    // the result, or the message of a refusal
-    QString title;   // the message box's title of a refusal
+    std::optional<QString> result;
+    std::optional<Message> refusal;
 };
 
 // A click on the option button of `to` while `from` is the current base. An empty

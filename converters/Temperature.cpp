@@ -32,15 +32,19 @@ std::array<double, 3> valuesFrom(Scale from, double input)
 
 }   // namespace
 
-std::optional<Texts> convert(Scale from, const QString& input)
+Conversion convert(Scale from, const QString& input)
 {
     const std::array<double, 3> values = valuesFrom(from, leadingNumber(input));
-    Texts texts;
+    Conversion c;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!std::isfinite(values[i])) return std::nullopt;
-        texts[i] = generalNumber(values[i]);
+        if (!std::isfinite(values[i]))
+            return {{},
+                    Message{QStringLiteral("Number out of range. The temperature is too large to be converted; please "
+                                           "enter a smaller number."),
+                            QStringLiteral("Number Out of Range"), Icon::Exclamation}};
+        c.texts[i] = generalNumber(values[i]);
     }
-    return texts;
+    return c;
 }
 
 }   // namespace tz::temperature

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "common/Message.h"
+
 namespace tz::temperature {
 
 enum class Scale { Celsius, Fahrenheit, Kelvin };
@@ -14,8 +16,14 @@ using Texts = std::array<QString, 3>;
 
 inline const QString& textOf(const Texts& texts, Scale scale) { return texts[static_cast<int>(scale)]; }
 
-// The input is read as its leading number. Nothing when the input or a result lies
-// beyond the double range.
-std::optional<Texts> convert(Scale from, const QString& input);
+// The three texts, or the refusal when the input or a result lies beyond the double
+// range (then the texts are empty).
+struct Conversion {
+    Texts texts;
+    std::optional<Message> refusal;
+};
+
+// The input is read as its leading number.
+Conversion convert(Scale from, const QString& input);
 
 }   // namespace tz::temperature

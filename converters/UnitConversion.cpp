@@ -30,12 +30,16 @@ constexpr UnitOption kBytes[] = {
 std::span<const UnitOption> timeOptions() { return kTime; }
 std::span<const UnitOption> byteOptions() { return kBytes; }
 
-std::optional<QString> convert(const UnitOption& option, const QString& input)
+Conversion convert(const UnitOption& option, const QString& input)
 {
     const double value = leadingNumber(input);
     const double result = option.divides ? value / option.factor : value * option.factor;
-    if (!std::isfinite(result)) return std::nullopt;
-    return generalNumber(result);
+    if (!std::isfinite(result))
+        return {{},
+                Message{QStringLiteral("Number out of range. The result is too large to be shown; please enter a "
+                                       "smaller number."),
+                        QStringLiteral("Number Out of Range"), Icon::Exclamation}};
+    return {generalNumber(result), std::nullopt};
 }
 
 }   // namespace tz::units

@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "common/Message.h"
+
 namespace tz::units {
 
 struct UnitOption {
@@ -20,8 +22,14 @@ struct UnitOption {
 std::span<const UnitOption> timeOptions();
 std::span<const UnitOption> byteOptions();
 
-// The input read as its leading number, converted and written in the general number
-// format; nothing when the input or the result lies beyond the double range.
-std::optional<QString> convert(const UnitOption& option, const QString& input);
+// The result text, or the refusal when the input or the result lies beyond the double
+// range (then the text is empty).
+struct Conversion {
+    QString text;
+    std::optional<Message> refusal;
+};
+
+// The input read as its leading number, converted and written in the general number format.
+Conversion convert(const UnitOption& option, const QString& input);
 
 }   // namespace tz::units

@@ -5,7 +5,6 @@
 
 #include "calculators/windows/BmiChart.h"
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/DrawnIcons.h"
 #include "common/Units.h"
 
@@ -81,7 +80,14 @@ QLineEdit* BMICForm::addBox(const char* name, const QRect& place, bool result)
 {
     QLineEdit* box = addTextBox(this, QString::fromLatin1(name), place);
     box->setReadOnly(result);
-    if (result) return box;
+    if (result) {
+        // The form's large font needs more than the design's height; it grows about its middle.
+        const int needed = box->sizeHint().height();
+        if (needed > box->height())
+            box->setGeometry(box->x(), box->y() - (needed - box->height()) / 2, box->width(), needed);
+        showElided(box);
+        return box;
+    }
     box->setFont(makeFont({"Arial", 12, true}));
     box->setCursor(Qt::IBeamCursor);
     setFillColor(box, vbColor(0x00C0FFFF));
@@ -90,8 +96,8 @@ QLineEdit* BMICForm::addBox(const char* name, const QRect& place, bool result)
 
 void BMICForm::showResult(const bmi::Result& result, QLineEdit* box)
 {
-    if (!result.error.isEmpty()) {
-        msgBox(result.error, Buttons::OK, Icon::None, QStringLiteral("ERROR"));
+    if (result.refusal) {
+        tell(*result.refusal);
         box->clear();
         return;
     }

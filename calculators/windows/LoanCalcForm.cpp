@@ -8,7 +8,6 @@
 #include "calculators/LoanCalculator.h"
 #include "calculators/windows/MathCalcForm.h"
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
 #include "common/Units.h"
 
@@ -48,6 +47,7 @@ LoanCalcForm::LoanCalcForm()
     payment_->setReadOnly(true);
     payment_->setFont(makeFont({"Arial", 18, true}));
     setFillColor(payment_, vbColor(0x00FFFFC0));
+    showElided(payment_);
     QPushButton* exit =
         addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(480, 6600, 2400, 600));
     exit->setCursor(Qt::PointingHandCursor);
@@ -80,9 +80,10 @@ void LoanCalcForm::load() { greeting_->load(); }
 
 void LoanCalcForm::showPayment()
 {
-    const loan::Payment p = loan::showPayment(amount_->text(), duration_->text(), rate_->text(), early_->isChecked());
-    if (!p.error.isEmpty()) {
-        msgBox(p.error, Buttons::OK, Icon::None, QStringLiteral("ERROR"));
+    const loan::Payment p =
+        loan::showPayment(amount_->text(), duration_->text(), rate_->text(), early_->isChecked(), QLocale());
+    if (p.refusal) {
+        tell(*p.refusal);
         return;
     }
     payment_->setText(p.text);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
 #include "common/Units.h"
 
@@ -12,8 +11,12 @@ namespace tz {
 using mathcalc::Key;
 
 MathKeypad::MathKeypad(QWidget* parent, QLineEdit* display, mathcalc::Engine& engine, Grid grid)
-    : QObject(parent), parent_(parent), display_(display), engine_(engine), grid_(grid)
-{}
+    : QObject(parent), parent_(parent), form_(qobject_cast<Form*>(parent->window())), display_(display),
+      engine_(engine), grid_(grid)
+{
+    Q_ASSERT(form_);
+    showElided(display);
+}
 
 QPushButton* MathKeypad::place(QPushButton* key, int row, int column) const
 {
@@ -63,7 +66,7 @@ void MathKeypad::act(const std::variant<int, Key>& action)
     const mathcalc::Outcome o = std::holds_alternative<int>(action) ? engine_.digit(display, std::get<int>(action))
                                                                     : engine_.press(std::get<Key>(action), display);
     if (o.message)
-        msgBox(o.message->text, Buttons::OK, Icon::None, o.message->title);
+        form_->tell(*o.message);
     else {
         // The 25-character limit is for typing only: a key's result is shown whole.
         display_->setMaxLength(std::max<int>(25, o.display.size()));

@@ -47,6 +47,7 @@ private:
     void act(const std::variant<int, mathcalc::Key>& action);
 
     QWidget* parent_;
+    Form* form_;   // shows the engine's messages
     QLineEdit* display_;
     mathcalc::Engine& engine_;
     Grid grid_;

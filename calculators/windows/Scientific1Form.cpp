@@ -12,7 +12,6 @@
 #include <map>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
 #include "common/Random.h"
 #include "common/Shapes.h"
@@ -132,6 +131,7 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::Box);
     setFillColor(display_, Qt::white);
+    showElided(display_);
     working_ = addTextBox(this, QStringLiteral("Text1"), QRect(240, 1440, 1200, 360));
     working_->setVisible(false);
     connect(working_, &QLineEdit::textChanged, display_, &QLabel::setText);
@@ -206,8 +206,7 @@ void Scientific1Form::press(const QString& array, int index) { showOutcome(handl
 
 void Scientific1Form::showOutcome(const Outcome& outcome)
 {
-    for (const QString& message : outcome.messages)
-        msgBox(message, Buttons::OK, Icon::None, QStringLiteral("Calculator"));
+    for (const Message& message : outcome.messages) tell(message);
     working_->setText(engine_.workingText());
     viewer_->setText(engine_.viewer());
     viewer_->adjustSize();

@@ -152,6 +152,7 @@ void SimpleCalcForm::buildDisplays(QWidget* body)
     screen_->setFrameShape(QFrame::Box);
     setFillColor(screen_, Qt::white);
     setTextColor(screen_, Qt::black);
+    showElided(screen_);
 
     memMark_ = addTextBox(body, QStringLiteral("txtMem"), QRect(90, kRow[0] + 60, 465, 300));
     memMark_->setReadOnly(true);
@@ -169,6 +170,7 @@ void SimpleCalcForm::buildDisplays(QWidget* body)
     memoryValue_->setFrameShape(QFrame::Box);
     setFillColor(memoryValue_, Qt::black);
     setTextColor(memoryValue_, Qt::red);
+    showElided(memoryValue_);
 }
 
 void SimpleCalcForm::buildMenu()

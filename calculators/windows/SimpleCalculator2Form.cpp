@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -45,6 +44,7 @@ SimpleCalculator2Form::SimpleCalculator2Form()
     setFont(makeFont({"System", 9.75, true}));
 
     readout_ = addLabel(this, QStringLiteral("Readout"), QStringLiteral("0."), QRect(120, 120, 2880, 480));
+    showElided(readout_);
     readout_->setFont(makeFont({"MS Sans Serif", 12, true}));
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFrameShape(QFrame::Box);
@@ -70,9 +70,9 @@ void SimpleCalculator2Form::load() { readout_->setText(engine_.display()); }
 
 void SimpleCalculator2Form::press(Key key)
 {
-    const QString warning = engine_.press(key);
+    const std::optional<Message> warning = engine_.press(key);
     readout_->setText(engine_.display());
-    if (!warning.isEmpty()) msgBox(warning, Buttons::OK, Icon::Exclamation, SimpleCalculator2Engine::kTitle);
+    if (warning) tell(*warning);
 }
 
 TZ_REGISTER_FORM("Calculator", SimpleCalculator2Form, "Calc", false)

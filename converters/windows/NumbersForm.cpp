@@ -1,13 +1,11 @@
 #include "converters/windows/NumbersForm.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/Units.h"
 #include "converters/BaseConverter.h"
 
@@ -31,17 +29,6 @@ QLabel* addNotice(QWidget* parent, const QString& name, const QString& text, con
     setTextColor(label, Qt::red);
     setFillColor(label, QColor(back));
     return label;
-}
-
-// A long result shrinks (down to 8 points) rather than lose its leading digits out of sight.
-void fitResult(QLineEdit* box, const QFont& designFont)
-{
-    const int room = box->width() - 12;
-    QFont font = designFont;
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(box->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    box->setFont(font);
-    box->setCursorPosition(0);
 }
 
 }   // namespace
@@ -78,9 +65,8 @@ NumbersForm::NumbersForm()
     result_ = addTextBox(this, QStringLiteral("txtNumber"), QRect(240, 3960, 8520, 600));
     result_->setText(QStringLiteral("FACE"));
     result_->setReadOnly(true);
-    const QFont resultFont = makeFont({"MS Sans Serif", 18, true});
-    result_->setFont(resultFont);
-    connect(result_, &QLineEdit::textChanged, this, [this, resultFont] { fitResult(result_, resultFont); });
+    result_->setFont(makeFont({"MS Sans Serif", 18, true}));
+    showElided(result_);
     setFillColor(result_, QColor(255, 224, 192));
 
     QPushButton* back =
@@ -97,15 +83,12 @@ void NumbersForm::convertTo(int base)
 {
     const bases::Conversion c = bases::convert(input_->text(), currentBase_, base);
     currentBase_ = base;
-    switch (c.kind) {
-    case bases::Conversion::Kind::Nothing: return;
-    case bases::Conversion::Kind::Result: result_->setText(c.text); return;
-    case bases::Conversion::Kind::Refused:
+    if (c.result) result_->setText(*c.result);
+    if (c.refusal) {
         result_->clear();
-        msgBox(c.text, Buttons::OK, Icon::Exclamation, c.title);
+        tell(*c.refusal);
         input_->setFocus(Qt::OtherFocusReason);
         input_->selectAll();
-        return;
     }
 }
 

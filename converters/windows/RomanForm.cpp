@@ -50,6 +50,7 @@ RomanForm::RomanForm()
     output_ = addLabel(this, QStringLiteral("lblOutput"), QString(), QRect(240, 3420, 9780, 480));
     output_->setFrameShape(QFrame::Box);
     setFillColor(output_, QColor(255, 224, 192));
+    showElided(output_);
 
     QPushButton* convertButton =
         addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"), QRect(240, 4320, 2400, 600));

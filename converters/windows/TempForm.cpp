@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/Units.h"
 #include "converters/Temperature.h"
 
@@ -72,7 +71,10 @@ TempForm::TempForm()
             addLabel(frame, QStringLiteral("lbl") + QString::fromLatin1(spec.boxes[b].name),
                      captionOf(spec.boxes[b].scale), QRect(240, top + 60, 3000, 375));
             QLineEdit* text = addTextBox(frame, QString::fromLatin1(spec.boxes[b].name), QRect(3360, top, 3000, 420));
-            if (b > 0) text->setReadOnly(true);
+            if (b > 0) {
+                text->setReadOnly(true);
+                showElided(text);
+            }
         }
         QPushButton* convert = addButton(frame, arrayName(QStringLiteral("cmdConvert"), f), QStringLiteral("Convert"),
                                          QRect(6720, 360, 1680, 540));
@@ -100,15 +102,9 @@ TempForm::TempForm()
 void TempForm::convert(int frame)
 {
     const TempFrame& spec = kFrames[frame];
-    const auto texts = temperature::convert(spec.boxes[0].scale, box(this, spec.boxes[0])->text());
-    if (!texts) {
-        for (int b = 1; b < 3; ++b) box(this, spec.boxes[b])->clear();
-        msgBox(QStringLiteral("Number out of range. The temperature is too large to be converted; please enter a "
-                              "smaller number."),
-               Buttons::OK, Icon::Exclamation, QStringLiteral("Number Out of Range"));
-        return;
-    }
-    for (int b = 1; b < 3; ++b) box(this, spec.boxes[b])->setText(temperature::textOf(*texts, spec.boxes[b].scale));
+    const temperature::Conversion c = temperature::convert(spec.boxes[0].scale, box(this, spec.boxes[0])->text());
+    for (int b = 1; b < 3; ++b) box(this, spec.boxes[b])->setText(temperature::textOf(c.texts, spec.boxes[b].scale));
+    if (c.refusal) tell(*c.refusal);
 }
 
 void TempForm::clear(int frame)

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "common/Controls.h"
-#include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
 #include "common/Units.h"
 
@@ -51,6 +50,7 @@ UnitConverterForm::UnitConverterForm(const UnitWindow& window) : options_(window
     output_->setFrameShape(QFrame::Box);
     output_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFillColor(output_, QColor(255, 224, 192));
+    showElided(output_);
 
     const int buttonsTop = window.height - 1500;
     QPushButton* convertButton =
@@ -80,12 +80,9 @@ void UnitConverterForm::select(int option)
 
 void UnitConverterForm::convert()
 {
-    const std::optional<QString> result = units::convert(options_[selected_], input_->text());
-    output_->setText(result.value_or(QString()));
-    if (!result)
-        msgBox(QStringLiteral("Number out of range. The result is too large to be shown; please enter a smaller "
-                              "number."),
-               Buttons::OK, Icon::Exclamation, QStringLiteral("Number Out of Range"));
+    const units::Conversion c = units::convert(options_[selected_], input_->text());
+    output_->setText(c.text);
+    if (c.refusal) tell(*c.refusal);
 }
 
 void UnitConverterForm::clearInputAndOutput()

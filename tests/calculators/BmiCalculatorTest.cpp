@@ -28,7 +28,8 @@ TEST(BmiCalculator, BodyMassIndex)
     for (const auto& c : cases) {
         const Result r = bodyMassIndex(c.height, c.weight);
         EXPECT_EQ(r.text, c.text) << c.height << " " << c.weight;
-        EXPECT_EQ(r.error, c.error) << c.height << " " << c.weight;
+        EXPECT_EQ(r.refusal ? r.refusal->text : QString(), c.error) << c.height << " " << c.weight;
+        if (r.refusal) EXPECT_EQ(r.refusal->title, "ERROR");
     }
 }
 
@@ -49,9 +50,9 @@ TEST(BmiCalculator, ConvertersUseTheSixDigitFactors)
     for (const auto& c : cases) {
         const Result r = c.convert(c.first, c.second);
         EXPECT_EQ(r.text, c.text) << c.first << " " << c.second;
-        EXPECT_TRUE(r.error.isEmpty());
+        EXPECT_FALSE(r.refusal);
     }
-    EXPECT_EQ(heightInMetres(QString(400, u'9'), "").error,
-              "The result is too large to calculate, please check the numbers");
-    EXPECT_EQ(weightInKilograms("", "1e309").error, "The result is too large to calculate, please check the numbers");
+    const tz::Message tooLarge{"The result is too large to calculate, please check the numbers", "ERROR"};
+    EXPECT_EQ(heightInMetres(QString(400, u'9'), "").refusal, tooLarge);
+    EXPECT_EQ(weightInKilograms("", "1e309").refusal, tooLarge);
 }

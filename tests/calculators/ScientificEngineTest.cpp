@@ -118,7 +118,10 @@ QString run(Engine& engine, const char* sequence, int* beeps = nullptr)
             o = engine.digit(token[0].digitValue());
         else
             o = keys().at(token)(engine);
-        messages << o.messages;
+        for (const tz::Message& m : o.messages) {
+            EXPECT_EQ(m.title, "Calculator");
+            messages << m.text;
+        }
         if (beeps) *beeps += o.beeps;
     }
     return messages.join(u'/');

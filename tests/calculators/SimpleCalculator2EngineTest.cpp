@@ -18,8 +18,11 @@ QStringList run(SimpleCalculator2Engine& calc, const QString& keys)
             ADD_FAILURE() << "no key " << caption.toStdString();
             continue;
         }
-        const QString warning = calc.press(*key);
-        if (!warning.isEmpty()) warnings << warning;
+        if (const std::optional<tz::Message> warning = calc.press(*key)) {
+            EXPECT_EQ(warning->title, "Calculator");
+            EXPECT_EQ(warning->icon, tz::Icon::Exclamation);
+            warnings << warning->text;
+        }
     }
     return warnings;
 }

@@ -6,7 +6,6 @@
 #include "converters/BaseConverter.h"
 
 using namespace tz::bases;
-using Kind = Conversion::Kind;
 
 namespace {
 const QString kInvalid = "Invalid Number";
@@ -48,15 +47,18 @@ TEST(BaseConverter, ConvertsBetweenTheFourBases)
     };
     for (const auto& c : cases) {
         const Conversion r = convert(QString::fromLatin1(c.text), c.from, c.to);
-        EXPECT_EQ(r.kind, Kind::Result) << c.text << " " << c.from << "->" << c.to;
-        EXPECT_EQ(r.text, QLatin1String(c.shown)) << c.text << " " << c.from << "->" << c.to;
+        EXPECT_EQ(r.result, QLatin1String(c.shown)) << c.text << " " << c.from << "->" << c.to;
+        EXPECT_FALSE(r.refusal);
     }
 }
 
 TEST(BaseConverter, AnEmptyInputConvertsNothing)
 {
     for (int from : {2, 8, 10, 16})
-        for (int to : {2, 8, 10, 16}) EXPECT_EQ(convert("", from, to).kind, Kind::Nothing);
+        for (int to : {2, 8, 10, 16}) {
+            const Conversion r = convert("", from, to);
+            EXPECT_FALSE(r.result || r.refusal) << from << "->" << to;
+        }
 }
 
 TEST(BaseConverter, RefusesWhatIsNotAWholeNumberOfTheCurrentBase)
@@ -81,9 +83,11 @@ TEST(BaseConverter, RefusesWhatIsNotAWholeNumberOfTheCurrentBase)
     for (const auto& c : cases)
         for (int to : {2, 8, 10, 16}) {
             const Conversion r = convert(QString::fromLatin1(c.text), c.from, to);
-            EXPECT_EQ(r.kind, Kind::Refused) << c.text << " " << to;
-            EXPECT_EQ(r.title, kInvalid);
-            EXPECT_EQ(r.text, QStringLiteral("The number to be converted is not a valid ") + QLatin1String(c.hint));
+            ASSERT_TRUE(r.refusal) << c.text << " " << to;
+            EXPECT_FALSE(r.result);
+            EXPECT_EQ(*r.refusal,
+                      (tz::Message{QStringLiteral("The number to be converted is not a valid ") + QLatin1String(c.hint),
+                                   kInvalid, tz::Icon::Exclamation}));
         }
 }
 
@@ -99,12 +103,13 @@ TEST(BaseConverter, RefusesNumbersAbove2To53RatherThanRoundThem)
     for (const auto& c : cases)
         for (int to : {2, 8, 10, 16}) {
             const Conversion r = convert(c.text, c.from, to);
-            EXPECT_EQ(r.kind, Kind::Refused) << c.text.left(20).toStdString() << " " << to;
-            EXPECT_EQ(r.title, kOutOfRange);
-            EXPECT_EQ(r.text, "Number out of range. Please enter a number between 0 and 9007199254740991 (decimal).");
+            ASSERT_TRUE(r.refusal) << c.text.left(20).toStdString() << " " << to;
+            EXPECT_EQ(r.refusal->title, kOutOfRange);
+            EXPECT_EQ(r.refusal->text,
+                      "Number out of range. Please enter a number between 0 and 9007199254740991 (decimal).");
         }
     // leading zeros do not count, however many
-    EXPECT_EQ(convert(QString(10000, '0') + "1", 2, 16).text, "1");
+    EXPECT_EQ(convert(QString(10000, '0') + "1", 2, 16).result, "1");
 }
 
 TEST(BaseConverter, DigitRoutines)

@@ -32,11 +32,11 @@ TEST(Temperature, ConvertsEachScaleToTheOtherTwo)
         {Scale::Kelvin, "1e-5", "-273.14999", "-459.7", "1E-05"},
     };
     for (const auto& c : cases) {
-        const auto texts = convert(c.from, QString::fromLatin1(c.input));
-        ASSERT_TRUE(texts) << c.input;
-        EXPECT_EQ(textOf(*texts, Scale::Celsius), QLatin1String(c.celsius)) << c.input;
-        EXPECT_EQ(textOf(*texts, Scale::Fahrenheit), QLatin1String(c.fahrenheit)) << c.input;
-        EXPECT_EQ(textOf(*texts, Scale::Kelvin), QLatin1String(c.kelvin)) << c.input;
+        const Conversion r = convert(c.from, QString::fromLatin1(c.input));
+        ASSERT_FALSE(r.refusal) << c.input;
+        EXPECT_EQ(textOf(r.texts, Scale::Celsius), QLatin1String(c.celsius)) << c.input;
+        EXPECT_EQ(textOf(r.texts, Scale::Fahrenheit), QLatin1String(c.fahrenheit)) << c.input;
+        EXPECT_EQ(textOf(r.texts, Scale::Kelvin), QLatin1String(c.kelvin)) << c.input;
     }
 }
 
@@ -51,5 +51,10 @@ TEST(Temperature, NothingBeyondTheDoubleRange)
         {Scale::Kelvin, "1e309"},   // the input itself
         {Scale::Kelvin, "-1e308"},    {Scale::Celsius, QString(10000, '9')},
     };
-    for (const auto& c : cases) EXPECT_FALSE(convert(c.from, c.input)) << c.input.left(20).toStdString();
+    for (const auto& c : cases) {
+        const Conversion r = convert(c.from, c.input);
+        ASSERT_TRUE(r.refusal) << c.input.left(20).toStdString();
+        EXPECT_EQ(r.refusal->title, "Number Out of Range");
+        EXPECT_EQ(r.texts, Texts{}) << c.input.left(20).toStdString();
+    }
 }

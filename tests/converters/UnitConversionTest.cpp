@@ -23,9 +23,9 @@ struct Case {
 void expectResults(std::span<const UnitOption> options, std::initializer_list<Case> cases)
 {
     for (const Case& c : cases) {
-        const std::optional<QString> result = convert(option(options, c.option), QString::fromLatin1(c.input));
-        ASSERT_TRUE(result) << c.option << " " << c.input;
-        EXPECT_EQ(*result, QLatin1String(c.shown)) << c.option << " " << c.input;
+        const Conversion result = convert(option(options, c.option), QString::fromLatin1(c.input));
+        EXPECT_FALSE(result.refusal) << c.option << " " << c.input;
+        EXPECT_EQ(result.text, QLatin1String(c.shown)) << c.option << " " << c.input;
     }
 }
 
@@ -79,5 +79,10 @@ TEST(UnitConversion, NothingBeyondTheDoubleRange)
         {byteOptions(), "Option1", "1e300"},
         {byteOptions(), "Option5", QString(10000, '9')},
     };
-    for (const auto& c : cases) EXPECT_FALSE(convert(option(c.options, c.option), c.input)) << c.option;
+    for (const auto& c : cases) {
+        const Conversion result = convert(option(c.options, c.option), c.input);
+        ASSERT_TRUE(result.refusal) << c.option;
+        EXPECT_EQ(result.refusal->title, "Number Out of Range");
+        EXPECT_TRUE(result.text.isEmpty());
+    }
 }

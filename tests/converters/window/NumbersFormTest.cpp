@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/Controls.h"
 #include "common/testkit/TestSession.h"
 
 using tz::testkit::TestSession;
@@ -55,7 +56,9 @@ TEST(NumbersForm, PastedInputEndsInAResultOrAMessage)
     }
 }
 
-// A long result shrinks to fit its box from the first digit; a short one keeps the design size.
+// A long result shows whole in a smaller font (or, past the smallest, as its end behind a
+// "…" with the whole number as the tooltip); a short one keeps the design size. The box
+// keeps the whole number and its place.
 TEST(NumbersForm, ALongResultShrinksToFitItsBox)
 {
     const struct {
@@ -63,17 +66,22 @@ TEST(NumbersForm, ALongResultShrinksToFitItsBox)
         bool shrinks;
     } cases[] = {
         {"1125899906842623", true},   // fifty binary ones
+        {"9007199254740991", true},   // the largest number taken: 53 ones
         {"5", false},
     };
     for (const auto& c : cases) {
         TestSession session;
         session.open("Numbers");
         auto* result = TestSession::get<QLineEdit>("Numbers", "txtNumber");
-        const qreal designPoints = result->font().pointSizeF();
+        const QRect place = result->geometry();
         TestSession::get<QLineEdit>("Numbers", "Text1")->setText(c.decimal);
         ASSERT_TRUE(tz::testkit::clickControl(TestSession::control("Numbers", "optNumber(0)")));
-        EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(result->text()), result->width()) << c.decimal;
-        EXPECT_EQ(result->font().pointSizeF() < designPoints, c.shrinks) << c.decimal;
-        EXPECT_EQ(result->cursorPosition(), 0) << c.decimal;
+        const tz::DisplayFit shown = tz::shownDisplay(result);
+        EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.text), result->width()) << c.decimal;
+        EXPECT_EQ(shown.font.pointSizeF() < result->font().pointSizeF(), c.shrinks) << c.decimal;
+        EXPECT_EQ(result->text(), QString::number(QString(c.decimal).toLongLong(), 2)) << c.decimal;
+        EXPECT_EQ(result->toolTip(), shown.elided ? result->text() : QString()) << c.decimal;
+        if (!shown.elided) EXPECT_EQ(shown.text, result->text()) << c.decimal;
+        EXPECT_EQ(result->geometry(), place) << c.decimal;
     }
 }
