@@ -6,22 +6,8 @@
 # usage: setup-package-test.sh SETUP TZ-PACKAGE
 set -euo pipefail
 setup=$1 tzpackage=$2
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/tz-setup-e2e.XXXXXX")
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-mkdir -p "$scratch/tmp"
-TMPDIR="$scratch/tmp" "$tzpackage" extract "$setup" "$scratch/x" || fail "the built setup does not open"
-# Root's programs folder is /opt; the test keeps to its own home folder whoever runs it.
-sed -i -e 's/^SilentInstall=0/SilentInstall=1/' \
-  -e 's|^InstallationPath=<ProgramFiles>|InstallationPath=<UserProfile>/.local/opt|' "$scratch/x/work/kxsetup.ini"
-stub=$(tail -c 10 "$setup" | sed 's/^0*//')
-head -c "$stub" "$setup" > "$scratch/stub"
-TMPDIR="$scratch/tmp" "$tzpackage" create "$scratch/silent" "$scratch/stub" "$scratch/x/work" \
-  "$scratch/x/payload/talvane-zuvazeza" "$scratch/x/payload/Uninstall.exe" > /dev/null
-chmod 755 "$scratch/silent"
+. "$(dirname "$0")/../silent-setup.sh" setup
+make_silent_setup "$setup" "$tzpackage"
 
 run() {
   local home=$1; shift
