@@ -267,7 +267,7 @@ QStyleOptionFrame lineEditFrame(const QLineEdit* box)
     return opt;
 }
 
-// Inside the frame and margins; a box also keeps the small padding its own text has.
+// Inside the frame and margins, and the small padding a box keeps around its text.
 QRect textArea(const QWidget* display)
 {
     if (const auto* box = qobject_cast<const QLineEdit*>(display)) {
@@ -277,9 +277,10 @@ QRect textArea(const QWidget* display)
             .marginsRemoved(box->textMargins())
             .adjusted(2, 1, -2, -1);
     }
+    // A label gets the same padding, so that digits drawn by us do not touch its border.
     const auto* label = static_cast<const QLabel*>(display);
     const int m = label->margin();
-    return label->contentsRect().adjusted(m, m, -m, -m);
+    return label->contentsRect().adjusted(m + 2, m, -m - 2, -m);
 }
 
 QString displayedText(const QWidget* display)
