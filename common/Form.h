@@ -12,6 +12,9 @@
 #include <QAbstractButton>
 #include <functional>
 class QKeyEvent;
+class QPainter;
+class QRegion;
+class QScrollArea;
 
 namespace tz {
 
@@ -47,6 +50,17 @@ public:
     // Keys reach previewKey() before the focused control.
     void setKeyPreview(bool on);
 
+    // What the controls stand on. A window whose classic layout does not fit the screen,
+    // or that starts maximised, moves its controls at its first show onto a canvas of the
+    // design size inside a scroll area: centred when there is room, scrolling when not.
+    // Otherwise the window itself.
+    QWidget* canvas();
+    QScrollArea* scroller() const;
+    // Scrolls the canvas so that the control stands whole in view (its top-left part when
+    // it is larger than the window); focus changes do this by themselves.
+    void scrollIntoView(const QWidget* control);
+    void setVisible(bool visible) override;
+
 protected:
     // Fixed window of the given design size in twips, centred on the screen.
     void setFixedTwipSize(int width, int height);
@@ -63,8 +77,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    friend class FormCanvas;
+    friend class Forms;
+    void fitToScreen();
+    void moveOntoCanvas(QWidget* child);
+    void paintOnCanvas(QPainter& painter, const QRegion& region);
+
+    QPointer<QScrollArea> scroller_;
+    QPointer<QWidget> canvas_;
+    bool fitted_ = false;
+    bool followsWindow_ = false;
+    bool paintingCanvas_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     std::function<void()> escapeAction_;

@@ -83,6 +83,8 @@ Form* Forms::show(const QString& name)
 {
     Form* form = load(name);
     if (!form) return nullptr;
+    // Before maximising, so that the restored size fits the screen too.
+    form->fitToScreen();
     if (form->startsMaximized())
         form->showMaximized();
     else

@@ -1,5 +1,6 @@
 #include "common/GreetingHeader.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "common/Clock.h"
@@ -17,7 +18,8 @@ GreetingHeader::GreetingHeader(Form* form, const GreetingLayout& layout) : QObje
     hi_ = addLabel(form, layout.hi.name, QStringLiteral("Hi!"), layout.hi.place);
     hi_->setFont(makeFont({"Arial", 15.75}));
     user_ = addLabel(form, layout.user.name, QString(), layout.user.place);
-    user_->setFont(makeFont({"Arial", 18, true}));
+    nameFont_ = makeFont({"Arial", 18, true});
+    user_->setFont(nameFont_);
     user_->setAlignment(Qt::AlignCenter);
     setTextColor(user_, Qt::blue);
     setFillColor(user_, QColor(255, 192, 192));
@@ -34,12 +36,27 @@ GreetingHeader::GreetingHeader(Form* form, const GreetingLayout& layout) : QObje
 void GreetingHeader::load()
 {
     const QString name = sessionUserName();
-    user_->setText(name);
+    showName(name);
     hi_->setVisible(!name.isEmpty());
     user_->setVisible(!name.isEmpty());
     if (!time_) return;
     showTime();
     date_->setText(QStringLiteral("Today's Date : ") + formatDate(today(), QStringLiteral("dd-mm-yyyy")));
+}
+
+// A long name first shrinks, then ends in an ellipsis with the whole name as the tooltip:
+// never a name silently cut at the band's edges.
+void GreetingHeader::showName(const QString& name)
+{
+    user_->setFont(nameFont_);
+    user_->setText(name);
+    user_->setToolTip(QString());
+    shrinkToFit(user_);
+    const int room = user_->contentsRect().width() - 2 * user_->margin();
+    const QFontMetrics metrics(user_->font());
+    if (metrics.horizontalAdvance(name) <= room) return;
+    user_->setText(metrics.elidedText(name, Qt::ElideRight, room));
+    user_->setToolTip(name);
 }
 
 void GreetingHeader::showTime() { time_->setText(longTime(timeOfDay())); }

@@ -2,6 +2,7 @@
 // The band that greets the user by the session user name, in two variants: full
 // ("Hi!", name, "Time :", a clock ticking every millisecond, today's date) and name
 // only. Each window keeps its own control names and places.
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -42,7 +43,10 @@ public:
     QLabel* dateLabel() const { return date_; }
 
 private:
+    void showName(const QString& name);
     void showTime();
+
+    QFont nameFont_;
 
     QLabel* hi_ = nullptr;
     QLabel* user_ = nullptr;

@@ -87,6 +87,8 @@ const PictureSpec kPictures[] = {
 };
 
 constexpr int kPictureSide = 480;
+constexpr int kPanelLeft = 600;
+constexpr int kPanelWidth = 14415;
 
 void styleLabel(QLabel* label, Look look)
 {
@@ -125,7 +127,9 @@ void Login::placeBannerLine()
 Login::Login()
 {
     setWindowTitle(QStringLiteral("Main Page ( Talvane Zuvazeza 2009 v1.0)"));
-    setSizableTwipSize(14055, 10560);
+    // Restored, the window is as wide as the panel with the panel's left margin on its
+    // right too: the design's 14055 twips cut the panel and the notice in its right column.
+    setSizableTwipSize(kPanelLeft + kPanelWidth + kPanelLeft, 10560);
     setStartMaximized(true);
     setBackground(vbColor(0x00C0E0FF));
     buildBanner();
@@ -141,7 +145,7 @@ Login::Login()
 void Login::buildBanner()
 {
     auto* panel = new ShapeControl(this, QStringLiteral("Shape1"), ShapeControl::Kind::RoundedRectangle,
-                                   QRect(600, 3120, 14415, 4455));
+                                   QRect(kPanelLeft, 3120, kPanelWidth, 4455));
     panel->setBorder(vbColor(0x00000080), 3);
     panel->setFill(vbColor(0x00C0FFFF), Qt::DiagCrossPattern);
     new LineControl(this, QStringLiteral("Line2"), 5280, 3120, 5280, 7575, vbColor(0x000080FF), 2);
@@ -162,6 +166,10 @@ void Login::buildBanner()
     connect(userName_, &QLineEdit::textChanged, this, [this](const QString& text) {
         userName_->setMaxLength(std::max<int>(25, std::min<int>(text.size(), userName_->maxLength())));
         session().userName = text;
+        // A name wider than the box scrolls inside it; the tooltip shows it whole.
+        const int room = userName_->contentsRect().width() - 8;
+        const bool cut = userName_->fontMetrics().horizontalAdvance(text) > room;
+        userName_->setToolTip(cut ? text : QStringLiteral("Enter your name"));
     });
     addLabel(this, QStringLiteral("Label4"), QString(), QRect(9000, 2280, 5000, 360));
     addLabel(this, QStringLiteral("Label25"), QStringLiteral("This program is running for :"),

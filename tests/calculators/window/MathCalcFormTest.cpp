@@ -74,7 +74,7 @@ TEST(CalculatorWindows, WindowShapes)
         EXPECT_TRUE(session.open(name)->startsMaximized()) << name;
     tz::Form* bmi = session.open("BMIC");
     EXPECT_FALSE(bmi->startsMaximized());
-    EXPECT_EQ(bmi->size(), QSize(1018, 651));   // 15270 x 9765 twips
+    EXPECT_EQ(bmi->canvas()->size(), QSize(1018, 651));   // 15270 x 9765 twips
     EXPECT_EQ(TestSession::get<QLineEdit>("MathCalc", "Display")->maxLength(), 25);
     EXPECT_TRUE(TestSession::get<QLineEdit>("LoanCalc", "txtPmt")->isReadOnly());
     for (const char* result : {"Text3", "Text5", "Text8"})

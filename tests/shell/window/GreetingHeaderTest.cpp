@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "common/Form.h"
 #include "common/Forms.h"
 #include "common/GreetingHeader.h"
+#include "common/Session.h"
 #include "common/Timer.h"
+#include "common/Units.h"
 #include "common/testkit/TestSession.h"
 
 using tz::testkit::TestSession;
@@ -70,4 +73,32 @@ TEST(GreetingHeader, AnEmptyNameHidesHiAndTheNameInBothVariants)
     EXPECT_TRUE(TestSession::get<QLabel>("TestFullGreeting", "Label7")->isVisible());
     EXPECT_FALSE(TestSession::get<QLabel>("TestNameOnlyGreeting", "Label4")->isVisible());
     EXPECT_EQ(TestSession::get<QObject>("TestNameOnlyGreeting", "Label7"), nullptr);
+}
+
+// Names typed into the main page (up to 25 characters) or taken from a long log-in name:
+// the band keeps its place, and a name that does not fit shrinks, then ends in an
+// ellipsis with the whole name as the tooltip.
+TEST(GreetingHeader, ALongNameShrinksOrIsElidedVisiblyWithinTheBand)
+{
+    const QString names[] = {QStringLiteral("Tester"), QString(25, QLatin1Char('W')),
+                             QStringLiteral("Maximilian Alexander Bartholomew von Hohenstein-Wiesenthal"),
+                             QString(128, QLatin1Char('M'))};
+    for (const QString& name : names) {
+        TestSession session;
+        session.open("Login");
+        tz::session().userName = name;
+        session.open("TestNameOnlyGreeting");
+        const auto* label = TestSession::get<QLabel>("TestNameOnlyGreeting", "Label6");
+        const std::string what = std::to_string(name.size()) + " characters";
+        EXPECT_EQ(label->geometry(), tz::twipRect(600, 0, 3000, 400)) << what;
+        EXPECT_GE(label->font().pointSizeF(), 8) << what;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width()) << what;
+        if (label->text() == name) {
+            EXPECT_TRUE(label->toolTip().isEmpty()) << what;
+        } else {
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << what;
+            EXPECT_TRUE(name.startsWith(label->text().chopped(1))) << what;
+            EXPECT_EQ(label->toolTip(), name) << what;
+        }
+    }
 }

@@ -14,10 +14,10 @@ using tz::testkit::TestSession;
 TEST(MainPageLayout, CaptionsAndPicturesStayApart)
 {
     TestSession session;
-    QWidget* main = session.open("Login");
+    tz::Form* main = session.open("Login");
     ASSERT_NE(main, nullptr);
     TestSession::settle();
-    const QList<tz::ClickLabel*> entries = main->findChildren<tz::ClickLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<tz::ClickLabel*> entries = main->canvas()->findChildren<tz::ClickLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(entries.isEmpty());
     for (const tz::ClickLabel* a : entries) {
         if (!a->text().isEmpty())
