@@ -33,6 +33,7 @@ public:
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     QColor background() const { return background_; }
+    // A new background clears the drawing, as it always has on a picture box.
     void setBackground(const QColor& colour);
     // Fills the image with the background.
     void clear();

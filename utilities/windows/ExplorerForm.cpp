@@ -27,10 +27,10 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/FileLists.h"
 #include "common/Forms.h"
 #include "common/Shell.h"
 #include "common/Units.h"
-#include "utilities/windows/FileLists.h"
 
 namespace tz {
 namespace {

@@ -10,9 +10,9 @@
 #include "common/Controls.h"
 #include "common/DateText.h"
 #include "common/Dialogs.h"
+#include "common/FileLists.h"
 #include "common/Timer.h"
 #include "common/Units.h"
-#include "utilities/windows/FileLists.h"
 
 namespace tz {
 

@@ -9,9 +9,9 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/FileLists.h"
 #include "common/Units.h"
 #include "utilities/FileSearch.h"
-#include "utilities/windows/FileLists.h"
 
 namespace tz {
 namespace {

@@ -15,9 +15,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/FileLists.h"
 #include "common/Form.h"
 #include "common/testkit/TestSession.h"
-#include "utilities/windows/FileLists.h"
 
 using tz::testkit::TestSession;
 

@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include "common/FileLists.h"
 #include "common/Forms.h"
 #include "common/testkit/TestSession.h"
-#include "utilities/windows/FileLists.h"
 #include "utilities/windows/ImageForm.h"
 
 using tz::testkit::TestSession;

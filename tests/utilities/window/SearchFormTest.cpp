@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/FileLists.h"
 #include "common/Forms.h"
 #include "common/testkit/TestSession.h"
-#include "utilities/windows/FileLists.h"
 #include "utilities/windows/SearchForm.h"
 
 using tz::testkit::TestSession;

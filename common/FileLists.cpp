@@ -1,4 +1,4 @@
-#include "utilities/windows/FileLists.h"
+#include "common/FileLists.h"
 
 #include <QApplication>
 #include <QDir>
