@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "common/ClassicControls.h"
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
@@ -17,17 +18,6 @@ namespace {
 const int kGridLines[] = {120, 1680, 3240, 4800, 6360, 7920, 9480, 11040};   // x; y are below
 const int kRowLines[] = {1680, 2400, 3360, 4320, 5280, 6240, 7200, 8160};
 const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-QComboBox* addMonthList(QWidget* parent, const QString& name, const QRect& place)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);   // a typed month stays as typed
-    box->setGeometry(twipRect(place.x(), place.y(), place.width(), place.height()));
-    return box;
-}
 
 QString currentYear() { return QString::number(today().year()); }
 
@@ -50,12 +40,12 @@ CalendarForm::CalendarForm()
     year_->installEventFilter(this);
     auto* later = addButton(this, QStringLiteral("Command2"), QStringLiteral(">"), QRect(4440, 240, 600, 540));
     addLabel(this, QStringLiteral("Label2"), QStringLiteral("Month :"), QRect(240, 1020, 1080, 420))->setFont(plain);
-    month_ = addMonthList(this, QStringLiteral("Combo1"), QRect(1320, 960, 3720, 480));
+    month_ = addComboBox(this, QStringLiteral("Combo1"), QRect(1320, 960, 3720, 480), {}, true);
     month_->setFont(plain);
 
     addLabel(this, QStringLiteral("Label6"), QStringLiteral("Migrate to Date:"), QRect(7320, 120, 3600, 360))
         ->setFont(plain);
-    migrateMonth_ = addMonthList(this, QStringLiteral("Combo3"), QRect(7320, 540, 1920, 420));
+    migrateMonth_ = addComboBox(this, QStringLiteral("Combo3"), QRect(7320, 540, 1920, 420), {}, true);
     migrateYear_ = addTextBox(this, QStringLiteral("Text3"), QRect(9360, 540, 1560, 420));
     auto* find = addButton(this, QStringLiteral("cmddaysfind"), QStringLiteral("Migrate (Double Click)"),
                            QRect(7320, 1080, 3600, 480));
@@ -68,17 +58,16 @@ CalendarForm::CalendarForm()
     }
     const QFont dayFont = makeFont({"Arial", 14.25, true});
     for (int k = 0; k < calendar::kGridSize; ++k) {
-        QPushButton* day = addButton(this, arrayName(QStringLiteral("cmddays"), k), QString(),
-                                     QRect(480 + 1560 * (k % 7), 2520 + 960 * (k / 7), 855, 735));
+        QPushButton* day = days_.add(
+            k, addButton(this, QString(), QString(), QRect(480 + 1560 * (k % 7), 2520 + 960 * (k / 7), 855, 735)));
         day->setFont(dayFont);
         day->setProperty("Tag", k % 7);
         day->hide();
-        connect(day, &QPushButton::clicked, this, [this, day] {
-            msgBox(calendar::dayMessage(day->text(), month_->currentText(), year_->text()), Buttons::OK, Icon::None,
-                   QStringLiteral("Calendar"));
-        });
-        days_[k] = day;
     }
+    days_.on(&QPushButton::clicked, this, [this](int k) {
+        msgBox(calendar::dayMessage(days_[k]->text(), month_->currentText(), year_->text()), Buttons::OK, Icon::None,
+               QStringLiteral("Calendar"));
+    });
     addLabel(this, QStringLiteral("Label4"), QString(), QRect(240, 8340, 10680, 360))->setFont(plain);
     addLabel(this, QStringLiteral("Label5"), QString(), QRect(240, 8760, 10680, 360))->setFont(plain);
 

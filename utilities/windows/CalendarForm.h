@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ControlArray.h"
 #include "common/Form.h"
 
 class QComboBox;
@@ -30,7 +31,7 @@ private:
     QComboBox* month_ = nullptr;
     QComboBox* migrateMonth_ = nullptr;
     QLineEdit* migrateYear_ = nullptr;
-    QPushButton* days_[42] = {};
+    ControlArray<QPushButton> days_{QStringLiteral("cmddays")};
 };
 
 }   // namespace tz

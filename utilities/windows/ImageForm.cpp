@@ -1,11 +1,10 @@
 #include "utilities/windows/ImageForm.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 
+#include "common/ClassicControls.h"
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DateText.h"
@@ -52,9 +51,8 @@ ImageForm::ImageForm()
     setDialogFrame();
     setFixedTwipSize(12330, 8280);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Select Path of Image"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twipRect(120, 120, 3840, 7200));
+    QGroupBox* frame1 =
+        addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Path of Image"), QRect(120, 120, 3840, 7200));
     drive1_ = new DriveList(frame1, QStringLiteral("Drive1"));
     drive1_->setGeometry(twipRect(120, 330, 3600, 330));
     dir1_ = new FolderList(frame1, QStringLiteral("Dir1"));
@@ -62,17 +60,14 @@ ImageForm::ImageForm()
     file1_ =
         new FileList(frame1, QStringLiteral("File1"), QStringLiteral("*.bmp;*.jpg;*.ico;*.cur;*.jpeg;*.png;*.dib"));
     file1_->setGeometry(twipRect(120, 3720, 3600, 2640));
-    check1_ = new QCheckBox(QStringLiteral("Preview Image"), frame1);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(twipRect(120, 6450, 3600, 300));
+    check1_ =
+        addCheckBox(frame1, QStringLiteral("Check1"), QStringLiteral("Preview Image"), QRect(120, 6450, 3600, 300));
     check1_->setChecked(true);
-    check2_ = new QCheckBox(QStringLiteral("Do not Stretch Image"), frame1);
-    check2_->setObjectName(QStringLiteral("Check2"));
-    check2_->setGeometry(twipRect(120, 6810, 3600, 300));
+    check2_ = addCheckBox(frame1, QStringLiteral("Check2"), QStringLiteral("Do not Stretch Image"),
+                          QRect(120, 6810, 3600, 300));
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Preview Area"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twipRect(4080, 120, 8130, 6750));
+    QGroupBox* frame2 =
+        addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Preview Area"), QRect(4080, 120, 8130, 6750));
     image1_ = new PreviewBox(frame2);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(twipRect(97, 270, 7935, 6375));
