@@ -302,7 +302,8 @@ void PeriodicTableForm::paintEvent(QPaintEvent*)
 void PeriodicTableForm::mouseMoveEvent(QMouseEvent* event)
 {
     // Moves over buttons, labels and frames go to them; only bare background is left here.
-    if (!childAt(event->position().toPoint())) {
+    // The controls may stand on a canvas, which hands its moves on in its own coordinates.
+    if (!canvas()->childAt(event->position().toPoint())) {
         historyLeft_->show();
         historyRight_->show();
     }

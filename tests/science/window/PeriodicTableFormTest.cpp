@@ -95,7 +95,7 @@ TEST(PeriodicTableForm, BareBackgroundBringsBackTheHistoryAndKeepsThePanel)
     TestSession::settle();
     EXPECT_FALSE(historyVisible());
     const QPoint bare(iron->geometry().center().x(), iron->geometry().top() - iron->height() * 3 / 2);
-    ASSERT_EQ(form->childAt(bare), nullptr);
+    ASSERT_EQ(static_cast<tz::Form*>(form)->canvas()->childAt(bare), nullptr);
     QMouseEvent move(QEvent::MouseMove, bare, form->mapToGlobal(bare), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form, &move);
     EXPECT_TRUE(historyVisible());
