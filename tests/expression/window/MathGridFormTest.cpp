@@ -111,6 +111,7 @@ TEST(MathGridForm, AnyTextInTheBoxesIsSafe)
     click("Command1");
     // Every box now holds 2: two lines each way, one visible cell over the whole map.
     const QImage map = TestSession::get<tz::DrawingSurface>("FrmMathGrid", "Picture1")->image();
+    EXPECT_NE(map.pixel(0, 0), qRgb(255, 255, 255));   // drawn, not the bare white map
     EXPECT_EQ(map.pixel(map.width() - 1, map.height() - 1), map.pixel(0, 0));
     EXPECT_EQ(map.pixel(map.width() / 2, map.height() / 2), map.pixel(0, 0));
     EXPECT_EQ(TestSession::get<QLineEdit>("FrmMathGrid", "TxtLevels")->text(), "100");
