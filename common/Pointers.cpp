@@ -24,8 +24,9 @@ QPainterPath handOutline()
     hand = hand.united(part({18, 11, 4.5, 9}, 2.2));
     hand = hand.united(part({22.5, 12.5, 4, 8}, 2));
     hand = hand.united(part({9, 15, 17.5, 14}, 4));   // palm
-    QPainterPath thumb = part({2.5, 12, 5, 11}, 2.5);
-    thumb = QTransform().translate(7, 22).rotate(-40).translate(-7, -22).map(thumb);
+    // The thumb lies along the palm's left side, its tip raised.
+    QPainterPath thumb = part({2, 18, 10, 5}, 2.5);
+    thumb = QTransform().translate(11, 21).rotate(40).translate(-11, -21).map(thumb);
     return hand.united(thumb).simplified();
 }
 

@@ -9,6 +9,6 @@ namespace tz {
 QCursor handPointer();
 
 // Where the finger tip is, in logical pixels of the pointer's picture.
-constexpr QPoint kHandHotSpot(11, 1);
+constexpr QPoint kHandHotSpot(11, 0);
 
 }   // namespace tz

@@ -11,6 +11,7 @@
 #include "common/Controls.h"
 #include "common/DateText.h"
 #include "common/Forms.h"
+#include "common/Pointers.h"
 #include "common/Session.h"
 #include "common/Units.h"
 #include "quiz/QuizRules.h"
@@ -119,7 +120,7 @@ CertificateForm::CertificateForm()
         addClickLabel(this, QStringLiteral("Label8"), QStringLiteral("<< Exit"), QRect(240, 8400, 1800, 420));
     exit->setFont(makeFont({"Arial", 12, true, true}));
     setTextColor(exit, Qt::blue);
-    exit->setCursor(Qt::PointingHandCursor);
+    exit->setCursor(tz::handPointer());
     exit->setFocusPolicy(Qt::StrongFocus);
     exit_ = exit;
     setKeyPreview(true);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -44,7 +45,7 @@ ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
                                         QRect(0, kHeadingHeight + i * buttonHeight, spec.width, buttonHeight));
         button->setFont(
             fittingFont({"Franklin Gothic Medium", spec.buttonPoints, true}, button->text(), button->width() - 8));
-        button->setCursor(Qt::PointingHandCursor);
+        button->setCursor(tz::handPointer());
         button->setEnabled(nav::available(b.action, QString::fromLatin1(b.target)));
         connect(button, &QPushButton::clicked, this, [this, &b] { press(b); });
         if (i == 0) setDefaultButton(button);

@@ -7,6 +7,7 @@
 
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "utilities/Cryptogram.h"
 
@@ -102,7 +103,7 @@ CryptogramForm::CryptogramForm()
         addClickLabel(this, QStringLiteral("Label10"), QStringLiteral("<< Back"), QRect(13200, 7080, 1680, 420));
     back->setFont(makeFont({"Arial", 12, true, true}));
     back->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    back->setCursor(Qt::PointingHandCursor);
+    back->setCursor(tz::handPointer());
     setTextColor(back, Qt::blue);
     connect(back, &ClickLabel::clicked, this, &Form::goBack);
 }

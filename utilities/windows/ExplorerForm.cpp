@@ -29,6 +29,7 @@
 #include "common/Dialogs.h"
 #include "common/FileLists.h"
 #include "common/Forms.h"
+#include "common/Pointers.h"
 #include "common/Shell.h"
 #include "common/Units.h"
 
@@ -155,9 +156,9 @@ ExplorerForm::ExplorerForm()
     grid->setContentsMargins(6, 6, 6, 0);
 
     drvList_ = new DriveList(this, QStringLiteral("drvList"));
-    drvList_->setCursor(Qt::PointingHandCursor);
+    drvList_->setCursor(tz::handPointer());
     dirList_ = new FolderList(this, QStringLiteral("dirList"));
-    dirList_->setCursor(Qt::PointingHandCursor);
+    dirList_->setCursor(tz::handPointer());
     dirList_->setContextMenuPolicy(Qt::CustomContextMenu);
     filList_ = new FileList(this, QStringLiteral("filList"), QStringLiteral("*.*"));
     filList_->hide();

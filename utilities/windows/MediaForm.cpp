@@ -14,6 +14,7 @@
 
 #include "common/Controls.h"
 #include "common/Forms.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "utilities/windows/ExplorerForm.h"
 
@@ -56,7 +57,7 @@ MediaForm::MediaForm()
         addButton(this, QStringLiteral("Command2"), QStringLiteral("Find File"), QRect(10380, 570, 1620, 420));
     QPushButton* command1 =
         addButton(this, QStringLiteral("Command1"), QStringLiteral("Main Page"), QRect(12120, 570, 1620, 420));
-    for (QPushButton* b : {cmdPlay, command1, command2}) b->setCursor(Qt::PointingHandCursor);
+    for (QPushButton* b : {cmdPlay, command1, command2}) b->setCursor(tz::handPointer());
     setDefaultButton(cmdPlay);
 
     // The player area: picture on top, transport controls below it.

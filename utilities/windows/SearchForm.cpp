@@ -10,6 +10,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/FileLists.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "utilities/FileSearch.h"
 
@@ -66,7 +67,7 @@ SearchForm::SearchForm()
 
     cmdSearch_ = addButton(this, QStringLiteral("cmdSearch"), searchCaption, QRect(1800, 3300, 1500, 480));
     cmdExit_ = addButton(this, QStringLiteral("cmdExit"), exitCaption, QRect(3810, 3300, 1500, 480));
-    for (QPushButton* b : {cmdSearch_, cmdExit_}) b->setCursor(Qt::PointingHandCursor);
+    for (QPushButton* b : {cmdSearch_, cmdExit_}) b->setCursor(tz::handPointer());
     setDefaultButton(cmdSearch_);
 
     connect(txtSearchSpec_, &QLineEdit::textChanged, filList_, &FileList::setPattern);

@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DateText.h"
+#include "common/Pointers.h"
 #include "common/Shell.h"
 #include "common/System.h"
 #include "common/Timer.h"
@@ -95,7 +96,7 @@ SystemInfoForm::SystemInfoForm()
     ClickLabel* back =
         addClickLabel(panel_, QStringLiteral("Label3"), QStringLiteral("<< back"), QRect(0, 5220, 2400, 480));
     back->setFont(makeFont({"Arial", 14.25, true, true, true}));
-    back->setCursor(Qt::PointingHandCursor);
+    back->setCursor(tz::handPointer());
     setTextColor(back, Qt::blue);
     connect(back, &ClickLabel::clicked, this, &Form::goBack);
 }
