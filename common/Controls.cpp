@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -168,7 +169,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
 ClickLabel* addClickLabel(QWidget* parent, const QString& name, const QString& text, const QRect& r)
 {
     auto* label = placed(new ClickLabel(text, parent), name, r);
-    label->setCursor(Qt::PointingHandCursor);
+    label->setCursor(tz::handPointer());
     return label;
 }
 

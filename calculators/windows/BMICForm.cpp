@@ -6,6 +6,7 @@
 #include "calculators/windows/BmiChart.h"
 #include "common/Controls.h"
 #include "common/DrawnIcons.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -35,7 +36,7 @@ const Caption kLabels[] = {
 QPushButton* addKey(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {
     QPushButton* button = addButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), place);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(tz::handPointer());
     return button;
 }
 

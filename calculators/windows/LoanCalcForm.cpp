@@ -9,6 +9,7 @@
 #include "calculators/windows/MathCalcForm.h"
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -40,7 +41,7 @@ LoanCalcForm::LoanCalcForm()
     connect(clear, &QPushButton::clicked, this, &LoanCalcForm::clearAll);
     QPushButton* show =
         addButton(this, QStringLiteral("ShowPayment"), QStringLiteral("Show PAYMENT"), QRect(3600, 4800, 3000, 600));
-    show->setCursor(Qt::PointingHandCursor);
+    show->setCursor(tz::handPointer());
     setDefaultButton(show);
     connect(show, &QPushButton::clicked, this, &LoanCalcForm::showPayment);
     payment_ = addTextBox(this, QStringLiteral("txtPmt"), QRect(3600, 5640, 3000, 600));
@@ -50,7 +51,7 @@ LoanCalcForm::LoanCalcForm()
     showElided(payment_);
     QPushButton* exit =
         addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(480, 6600, 2400, 600));
-    exit->setCursor(Qt::PointingHandCursor);
+    exit->setCursor(tz::handPointer());
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(exit);
     buildWorkingCalculator();

@@ -13,6 +13,7 @@
 
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Random.h"
 #include "common/Shapes.h"
 #include "common/Sound.h"
@@ -154,7 +155,7 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     QPushButton* exit =
         addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(6360, 4560, 2400, 600));
     exit->setFont(makeFont({"MS Sans Serif", 13.5, true}));
-    exit->setCursor(Qt::PointingHandCursor);
+    exit->setCursor(tz::handPointer());
     connect(exit, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(exit);
     // Typed keys reach the calculator before its buttons.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -56,12 +57,12 @@ SimpleCalculator2Form::SimpleCalculator2Form()
         const QString name =
             spec.index < 0 ? QString::fromLatin1(spec.name) : arrayName(QString::fromLatin1(spec.name), spec.index);
         QPushButton* button = addButton(this, name, caption, QRect(kCol[spec.col], kRow[spec.row], spec.width, kKey));
-        button->setCursor(Qt::PointingHandCursor);
+        button->setCursor(tz::handPointer());
         const Key key = *SimpleCalculator2Engine::keyFromCaption(caption);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
     }
     QPushButton* back = addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(120, 3105, 2880, 360));
-    back->setCursor(Qt::PointingHandCursor);
+    back->setCursor(tz::handPointer());
     connect(back, &QPushButton::clicked, this, &Form::goBack);
     setCancelButton(back);
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "common/Controls.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "converters/BaseConverter.h"
 
@@ -53,7 +54,7 @@ NumbersForm::NumbersForm()
         option->setObjectName(arrayName(QStringLiteral("optNumber"), i));
         option->setProperty("tag", QString::number(kOptions[i].base));
         option->setGeometry(twipRect(240 + i * 2160, 2220, 2040, 375));
-        option->setCursor(Qt::PointingHandCursor);
+        option->setCursor(tz::handPointer());
         option->setChecked(i == kDecimalIndex);
         connect(option, &QRadioButton::clicked, this, [this, option] { convertTo(option->property("tag").toInt()); });
     }

@@ -10,6 +10,7 @@
 #include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
 #include "common/NumberText.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -54,7 +55,7 @@ RomanForm::RomanForm()
 
     QPushButton* convertButton =
         addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"), QRect(240, 4320, 2400, 600));
-    convertButton->setCursor(Qt::PointingHandCursor);
+    convertButton->setCursor(tz::handPointer());
     setDefaultButton(convertButton);
     connect(convertButton, &QPushButton::clicked, this, &RomanForm::convert);
     connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("&Reset"), QRect(2880, 4320, 2400, 600)),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/Controls.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "converters/Temperature.h"
 
@@ -78,7 +79,7 @@ TempForm::TempForm()
         }
         QPushButton* convert = addButton(frame, arrayName(QStringLiteral("cmdConvert"), f), QStringLiteral("Convert"),
                                          QRect(6720, 360, 1680, 540));
-        convert->setCursor(Qt::PointingHandCursor);
+        convert->setCursor(tz::handPointer());
         converts[f] = convert;
         connect(convert, &QPushButton::clicked, this, [this, f] { this->convert(f); });
         connect(addButton(frame, arrayName(QStringLiteral("cmdClear"), f), QStringLiteral("Clear"),

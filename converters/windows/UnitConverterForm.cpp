@@ -8,6 +8,7 @@
 
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -55,7 +56,7 @@ UnitConverterForm::UnitConverterForm(const UnitWindow& window) : options_(window
     const int buttonsTop = window.height - 1500;
     QPushButton* convertButton =
         addButton(this, QStringLiteral("cmdConvert"), QStringLiteral("Con&vert"), QRect(240, buttonsTop, 2400, 600));
-    convertButton->setCursor(Qt::PointingHandCursor);
+    convertButton->setCursor(tz::handPointer());
     setDefaultButton(convertButton);
     connect(convertButton, &QPushButton::clicked, this, &UnitConverterForm::convert);
     connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("&Reset"), QRect(2880, buttonsTop, 2400, 600)),

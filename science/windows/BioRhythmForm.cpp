@@ -11,6 +11,7 @@
 #include "common/Dialogs.h"
 #include "common/DrawingSurface.h"
 #include "common/MenuBar.h"
+#include "common/Pointers.h"
 #include "common/Settings.h"
 #include "common/Shapes.h"
 #include "common/System.h"
@@ -108,7 +109,7 @@ BioRhythmForm::BioRhythmForm()
     QPushButton* create = addButton(body, QStringLiteral("cmdCreateChart"), QStringLiteral("&Create Chart"),
                                     QRect(5280, 2700, 1890, 420));
     setFillColor(create, kOrange);
-    create->setCursor(Qt::PointingHandCursor);
+    create->setCursor(tz::handPointer());
     connect(create, &QPushButton::clicked, this, &BioRhythmForm::CreateChart);
     setDefaultButton(create);
 

@@ -8,6 +8,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Shapes.h"
 #include "common/Units.h"
 
@@ -75,7 +76,7 @@ TicTacToeForm::TicTacToeForm()
         square->setAlignment(Qt::AlignCenter);
         square->setFont(markFont);
         setTextColor(square, Qt::red);
-        square->setCursor(Qt::PointingHandCursor);
+        square->setCursor(tz::handPointer());
         square->setFocusPolicy(Qt::StrongFocus);   // Tab to a square, Space or Enter marks it
         square->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted gray; }"));
     }
@@ -133,7 +134,7 @@ TicTacToeForm::TicTacToeForm()
                                       QRect(kBoardLeft + 840, kBoardTop + kBoard + 480, 3600, 360));
     owner->setFont(makeFont({"Arial", 9.75, false, true}));
     setTextColor(owner, Qt::blue);
-    owner->setCursor(Qt::PointingHandCursor);
+    owner->setCursor(tz::handPointer());
     connect(owner, &ClickLabel::clicked, this, [] {
         msgBox(QStringLiteral("mail@talvanezuvazeza.example"), Buttons::OK, Icon::None, QStringLiteral("E-Mail"));
     });
