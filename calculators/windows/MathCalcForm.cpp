@@ -78,9 +78,9 @@ GreetingHeader* addWideGreeting(Form* form)
 {
     return new GreetingHeader(form, {{QStringLiteral("Label3"), QRect(240, 180, 600, 420)},
                                      {QStringLiteral("Label6"), QRect(960, 120, 5400, 540)},
-                                     {QStringLiteral("Label9"), QRect(11160, 180, 900, 360)},
-                                     {QStringLiteral("Label7"), QRect(12120, 180, 2640, 360)},
-                                     {QStringLiteral("Label13"), QRect(6600, 180, 4320, 360)},
+                                     {QStringLiteral("Label9"), QRect(11160, 180, 900, 420)},
+                                     {QStringLiteral("Label7"), QRect(12120, 180, 2640, 420)},
+                                     {QStringLiteral("Label13"), QRect(6600, 180, 4320, 420)},
                                      QStringLiteral("Timer1")});
 }
 

@@ -50,14 +50,14 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
     score->setFont(makeFont({"Arial", 15.75, true}));
     setTextColor(score, vbColor(0x00008000));
 
-    addLabel(this, QStringLiteral("Label7"), QStringLiteral("Time Left:"), QRect(14400, 840, 1800, 480))
+    addLabel(this, QStringLiteral("Label7"), QStringLiteral("Time Left:"), QRect(14400, 720, 1800, 480))
         ->setFont(makeFont({"Arial", 15.75, true}));
     countdown_ = addLabel(this, q.number == 9 ? QStringLiteral("Label2") : QStringLiteral("Label5"),
-                          QString::number(q.seconds), QRect(16260, 840, 900, 480));
+                          QString::number(q.seconds), QRect(16260, 720, 900, 480));
     countdown_->setFont(makeFont({"Arial", 15.75, true}));
     countdown_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(countdown_, vbColor(0x000000FF));
-    unit_ = addLabel(this, QStringLiteral("Label6"), QStringLiteral("seconds"), QRect(17280, 840, 1800, 480));
+    unit_ = addLabel(this, QStringLiteral("Label6"), QStringLiteral("seconds"), QRect(17280, 720, 1800, 480));
     unit_->setFont(makeFont({"Arial", 15.75, true}));
 
     const bool pictured = q.picture != Picture::None;

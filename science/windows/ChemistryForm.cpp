@@ -94,7 +94,7 @@ ChemistryForm::ChemistryForm()
         if (s > 0) new LineControl(answer, arrayName(QStringLiteral("Line2"), s), c.x, 690, c.x, 2160, Qt::black);
         const int mid = c.x + c.width / 2;
         names_[s] = bordered(answer, QString::fromLatin1(kNameLabels[s]), QRect(mid - 270, 810, 420, 300));
-        counts_[s] = bordered(answer, QString::fromLatin1(kCountLabels[s]), QRect(mid + 150, 750, 240, 210));
+        counts_[s] = bordered(answer, QString::fromLatin1(kCountLabels[s]), QRect(mid + 150, 750, 210, 210));
         counts_[s]->setFont(makeFont({"MS Sans Serif", 6.75, false}));
         if (c.boxes == 3) {
             const bool second = s == 2;

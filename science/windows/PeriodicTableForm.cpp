@@ -165,6 +165,7 @@ PeriodicTableForm::PeriodicTableForm()
     title_ = decoration(this, QStringLiteral("PERIODIC TABLE OF THE ELEMENTS"), {0, 0, 13680, 780}, Qt::green,
                         makeFont({"Times New Roman", 36, true, true}));
     title_->setObjectName(QStringLiteral("lblTitle"));
+    shrinkToFit(title_);
     buildPanel();
     buildHistory();
     buildDecoration();
