@@ -1,6 +1,9 @@
 #include "common/FontTable.h"
 
+#include <QApplication>
 #include <iterator>
+
+#include "common/Units.h"
 
 namespace tz {
 namespace {
@@ -37,5 +40,7 @@ const FontStandIn* fontTable(int* count)
     *count = static_cast<int>(std::size(kTable));
     return kTable;
 }
+
+void useDesignDefaultFont() { QApplication::setFont(makeFont({"MS Sans Serif", 8.25})); }
 
 }   // namespace tz

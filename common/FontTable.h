@@ -16,5 +16,9 @@ struct FontStandIn {
 QString installedFamily(const QString& classic);
 // The whole table, for tests and the gallery.
 const FontStandIn* fontTable(int* count);
+// Makes the design's form font (MS Sans Serif 8.25, through the table) the application's
+// default, so a control without a font of its own draws alike on every desktop, offscreen
+// and in tests, whatever font the desktop's theme would give. Call once the application exists.
+void useDesignDefaultFont();
 
 }   // namespace tz

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "common/FontTable.h"
 #include "common/Forms.h"
 #include "common/Random.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    tz::useDesignDefaultFont();
     QApplication::setQuitOnLastWindowClosed(false);
     tz::randomize();
     tz::Forms::show(QStringLiteral("frmSplash"));

@@ -8,23 +8,12 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "ShowAsBuilt.h"
 #include "WindowDescription.h"
+#include "common/FontTable.h"
 #include "common/Form.h"
 #include "common/Forms.h"
 #include "common/testkit/TestSession.h"
-
-namespace {
-// The offscreen platform's default screen is 800 x 800; maximised windows would be
-// drawn at a size no desktop has.
-void useFullHdScreen(QTemporaryFile& config)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !config.open()) return;
-    config.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                  "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-}
-}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,6 +21,7 @@ int main(int argc, char** argv)
     useFullHdScreen(screenConfig);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    tz::useDesignDefaultFont();
     if (argc < 2) {
         std::fprintf(stderr, "usage: tz-gallery FOLDER\n");
         return 2;
@@ -44,16 +34,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const QString& name : tz::Forms::registeredNames()) {
         tz::testkit::TestSession session;
-        // Only the load step: activation work (the splash's progress loop) is not run.
-        tz::Form* form = tz::Forms::load(name);
-        if (form) {
-            form->startsMaximized() ? form->showMaximized() : form->show();
-            session.settle();
-            form = tz::Forms::find(name);
-            // A window that draws piece by piece is shown with its picture finished.
-            if (form && form->metaObject()->indexOfMethod("finishDrawing()") >= 0)
-                QMetaObject::invokeMethod(form, "finishDrawing");
-        }
+        tz::Form* form = showAsBuilt(name);
         if (!form) {
             std::fprintf(stderr, "%s: did not stay open after loading\n", qPrintable(name));
             ++failures;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/FontTable.h"
 #include "common/testkit/ScenarioRunner.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    tz::useDesignDefaultFont();
     const QStringList files = app.arguments().mid(1);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: tz-scenario FILE...\n");

@@ -1,0 +1,29 @@
+#include "ShowAsBuilt.h"
+
+#include <QTemporaryFile>
+
+#include "common/Form.h"
+#include "common/Forms.h"
+#include "common/testkit/TestSession.h"
+
+void useFullHdScreen(QTemporaryFile& config)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((!platform.isEmpty() && platform != "offscreen") || !config.open()) return;
+    config.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                  "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+tz::Form* showAsBuilt(const QString& name)
+{
+    tz::Form* form = tz::Forms::load(name);
+    if (!form) return nullptr;
+    form->startsMaximized() ? form->showMaximized() : form->show();
+    tz::testkit::TestSession::settle();
+    form = tz::Forms::find(name);
+    if (form && form->metaObject()->indexOfMethod("finishDrawing()") >= 0)
+        QMetaObject::invokeMethod(form, "finishDrawing");
+    return form;
+}
