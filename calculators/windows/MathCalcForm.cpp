@@ -5,6 +5,7 @@
 
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -155,7 +156,7 @@ MathCalcForm::MathCalcForm()
 
     QPushButton* exit =
         addButton(this, QStringLiteral("Exit"), QStringLiteral("<< Back"), QRect(4200, 8280, 6955, 660));
-    exit->setCursor(Qt::PointingHandCursor);
+    exit->setCursor(tz::handPointer());
     connect(exit, &QPushButton::clicked, this, &MathCalcForm::back);
     setCancelButton(exit);
     // The keys are made block by block; Tab runs through them row by row as they stand.

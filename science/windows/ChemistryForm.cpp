@@ -8,6 +8,7 @@
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/MenuBar.h"
+#include "common/Pointers.h"
 #include "common/Shapes.h"
 #include "common/Units.h"
 #include "science/windows/ArrowPicture.h"
@@ -74,7 +75,7 @@ ChemistryForm::ChemistryForm()
     for (const auto& b : kButtons) {
         QPushButton* button =
             addButton(top, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), QRect(b.x, 120, 1260, 390));
-        button->setCursor(Qt::PointingHandCursor);
+        button->setCursor(tz::handPointer());
         if (b.action)
             connect(button, &QPushButton::clicked, this, b.action);
         else

@@ -6,6 +6,7 @@
 
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
+#include "common/Pointers.h"
 #include "common/Units.h"
 #include "science/Elements.h"
 
@@ -125,7 +126,7 @@ ElementButton::ElementButton(QWidget* parent, int z) : QPushButton(parent), z_(z
     const science::TwipPoint at = science::buttonPosition(z);
     setGeometry(twipRect(at.x, at.y, science::kButtonWidth, science::kButtonHeight));
     setFont(makeFont({"MS Sans Serif", 9.75, true}));
-    setCursor(Qt::PointingHandCursor);
+    setCursor(tz::handPointer());
 }
 
 void ElementButton::paintEvent(QPaintEvent*)
@@ -177,7 +178,7 @@ PeriodicTableForm::PeriodicTableForm()
         addClickLabel(this, QStringLiteral("lblBack"), QStringLiteral("<< Back"), QRect(120, 9960, 1320, 300));
     back->setFont(makeFont({"MS Sans Serif", 9.75, true, true}));
     setTextColor(back, Qt::red);
-    back->setCursor(Qt::PointingHandCursor);
+    back->setCursor(tz::handPointer());
     connect(back, &ClickLabel::clicked, this, &Form::goBack);
 }
 
