@@ -23,10 +23,10 @@ struct GreetingLayout {
     GreetingControl hi;
     GreetingControl user;
     // Full variant only; leave empty for the name-only variant.
-    GreetingControl timeCaption;
-    GreetingControl time;
-    GreetingControl date;
-    QString timerName;
+    GreetingControl timeCaption = {};
+    GreetingControl time = {};
+    GreetingControl date = {};
+    QString timerName = {};
 };
 
 class GreetingHeader : public QObject {

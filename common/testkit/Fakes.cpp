@@ -5,8 +5,9 @@ namespace {
 template <class T>
 std::optional<T> takeFront(std::deque<std::optional<T>>& queue)
 {
-    if (queue.empty()) return std::nullopt;
-    std::optional<T> v = queue.front();
+    std::optional<T> v;
+    if (queue.empty()) return v;
+    v.swap(queue.front());
     queue.pop_front();
     return v;
 }

@@ -29,7 +29,9 @@ TEST(BmiCalculator, BodyMassIndex)
         const Result r = bodyMassIndex(c.height, c.weight);
         EXPECT_EQ(r.text, c.text) << c.height << " " << c.weight;
         EXPECT_EQ(r.refusal ? r.refusal->text : QString(), c.error) << c.height << " " << c.weight;
-        if (r.refusal) EXPECT_EQ(r.refusal->title, "ERROR");
+        if (r.refusal) {
+            EXPECT_EQ(r.refusal->title, "ERROR");
+        }
     }
 }
 

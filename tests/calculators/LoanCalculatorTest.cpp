@@ -60,7 +60,9 @@ TEST(LoanCalculator, PaymentsAndMessagesInFieldOrder)
         const Payment p = showPayment(c.amount, c.months, c.rate, c.early, kEnglish);
         EXPECT_EQ(p.text, c.text) << c.amount << " " << c.rate << " " << c.months;
         EXPECT_EQ(refusal(p), c.error) << c.amount << " " << c.rate << " " << c.months;
-        if (p.refusal) EXPECT_EQ(p.refusal->title, "ERROR");
+        if (p.refusal) {
+            EXPECT_EQ(p.refusal->title, "ERROR");
+        }
     }
 }
 

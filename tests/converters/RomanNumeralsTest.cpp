@@ -167,6 +167,8 @@ TEST(RomanConvert, WarningsAndRefusalsComeFromTheRules)
         EXPECT_EQ(c.output, r.output) << r.input;
         EXPECT_EQ(c.warning ? c.warning->title : QString(), r.warningTitle) << r.input;
         EXPECT_EQ(c.refusal ? c.refusal->title : QString(), r.refusalTitle) << r.input;
-        if (c.refusal) EXPECT_EQ(c.refusal->icon, tz::Icon::Exclamation) << r.input;
+        if (c.refusal) {
+            EXPECT_EQ(c.refusal->icon, tz::Icon::Exclamation) << r.input;
+        }
     }
 }

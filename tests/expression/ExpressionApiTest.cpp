@@ -153,10 +153,11 @@ TEST(Expression, ToolkitFailuresAreRaisedWithThePartialListKept)
             EXPECT_STREQ(failure.what(), c.message);
         }
         EXPECT_EQ(e.ErrorCode(), 0);
-        if (c.partialRpn)
+        if (c.partialRpn) {
             EXPECT_EQ(e.RPNExpression().toStdString(), c.partialRpn);
-        else
+        } else {
             EXPECT_EQ(e.RPNExpression().count(u' '), 200);
+        }
     }
 }
 

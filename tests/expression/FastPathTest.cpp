@@ -141,7 +141,9 @@ void checkKind(const QString& text, bool mixedOperands)
     }
     // Outside the function's domain at both points: nothing to compare.
     const QStringList nowhere = {"ASIN(2)", "ACOS(2)", "LOG((x > y))", "LN((x > y))"};
-    if (agreed == 0) EXPECT_TRUE(nowhere.contains(text));
+    if (agreed == 0) {
+        EXPECT_TRUE(nowhere.contains(text));
+    }
 }
 
 TEST(FastPath, PredictsEachOperatorsKindLikeTheVariantEvaluator)

@@ -61,7 +61,9 @@ TEST(BioRhythm, BarsWrapAndLabelsArePadded)
     };
     const Case cases[] = {{0, 12, 31}, {1, 1, 1}, {12, 12, 12}, {13, 1, 13}, {31, 31 /*unused*/, 31}, {32, 1, 1}};
     for (const Case& c : cases) {
-        if (c.value <= 13) EXPECT_EQ(wrapMonth(c.value), c.month) << c.value;
+        if (c.value <= 13) {
+            EXPECT_EQ(wrapMonth(c.value), c.month) << c.value;
+        }
         EXPECT_EQ(wrapDay(c.value), c.day) << c.value;
     }
     EXPECT_EQ(paddedMonth(3), "March      ");

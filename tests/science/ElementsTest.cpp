@@ -103,7 +103,9 @@ TEST(ElementLayout, RowAndColumnAgreeWithTheAtomicNumber)
         if (g == 0) continue;
         if (p != previousPeriod) {
             EXPECT_EQ(g, 1) << z;
-            if (previousPeriod) EXPECT_EQ(previousGroup, 18) << z - 1;
+            if (previousPeriod) {
+                EXPECT_EQ(previousGroup, 18) << z - 1;
+            }
         } else {
             EXPECT_GT(g, previousGroup) << z;
         }

@@ -98,7 +98,9 @@ TEST(SimpleCalcForm, CaptionsAreDrawnInTheirColoursAndShiftWhilePressed)
         QPushButton* b = button(c.name);
         const QRect box = inkBox(b, c.ink);
         ASSERT_FALSE(box.isEmpty()) << c.name;
-        if (c.centred) EXPECT_LE(qAbs(box.center().y() - b->rect().center().y()), 2) << c.name;
+        if (c.centred) {
+            EXPECT_LE(qAbs(box.center().y() - b->rect().center().y()), 2) << c.name;
+        }
         b->setDown(true);
         EXPECT_EQ(inkBox(b, c.ink).topLeft(), box.topLeft() + QPoint(1, 1)) << c.name;
         b->setDown(false);

@@ -43,7 +43,9 @@ TEST(ElidedDisplay, ShrinksThenElidesFromTheStart)
         EXPECT_EQ(fit.font.pointSizeF() < font.pointSizeF(), c.shrinks) << what;
         EXPECT_GE(fit.font.pointSizeF(), tz::kSmallestDisplayPoints) << what;
         EXPECT_EQ(fit.elided, c.elided) << what;
-        if (c.width > 0) EXPECT_LE(advance(fit), c.width) << what;
+        if (c.width > 0) {
+            EXPECT_LE(advance(fit), c.width) << what;
+        }
         if (!c.elided) {
             EXPECT_EQ(fit.text, c.text) << what;
             continue;

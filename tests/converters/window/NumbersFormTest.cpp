@@ -81,7 +81,9 @@ TEST(NumbersForm, ALongResultShrinksToFitItsBox)
         EXPECT_EQ(shown.font.pointSizeF() < result->font().pointSizeF(), c.shrinks) << c.decimal;
         EXPECT_EQ(result->text(), QString::number(QString(c.decimal).toLongLong(), 2)) << c.decimal;
         EXPECT_EQ(result->toolTip(), shown.elided ? result->text() : QString()) << c.decimal;
-        if (!shown.elided) EXPECT_EQ(shown.text, result->text()) << c.decimal;
+        if (!shown.elided) {
+            EXPECT_EQ(shown.text, result->text()) << c.decimal;
+        }
         EXPECT_EQ(result->geometry(), place) << c.decimal;
     }
 }

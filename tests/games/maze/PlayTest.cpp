@@ -107,7 +107,9 @@ TEST(MazePlay, WalkingForwardBackAndOutMarksTheTrail)
         const Game::Move m = game.press(s.key);
         EXPECT_EQ(m.outcome, s.outcome) << s.key;
         EXPECT_EQ(game.marker(), s.marker) << s.key;
-        if (s.colour) EXPECT_EQ(m.line.colour, s.colour) << s.key;
+        if (s.colour) {
+            EXPECT_EQ(m.line.colour, s.colour) << s.key;
+        }
     }
     EXPECT_TRUE(game.solved);
     EXPECT_EQ(game.trail().at(1, 3), Abandoned);

@@ -119,8 +119,12 @@ TEST(MazeScene, HexagonFacesTurnedFromTheViewerOnlyShowTowardTheCentre)
         double mean = 0;
         for (const Pixel& p : f.points) mean += p.x;
         mean /= double(f.points.size());
-        if (f.colour == 3) EXPECT_LE(mean, centre + 2);
-        if (f.colour == 9) EXPECT_GE(mean, centre - 2);
+        if (f.colour == 3) {
+            EXPECT_LE(mean, centre + 2);
+        }
+        if (f.colour == 9) {
+            EXPECT_GE(mean, centre - 2);
+        }
         ++checked;
     }
     EXPECT_GT(checked, 0);

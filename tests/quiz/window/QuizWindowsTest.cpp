@@ -149,8 +149,12 @@ TEST(QuestionWindows, NoTimerTickReachesAQuestionThatEnded)
         c.act(w);
         EXPECT_TRUE(stillWhileAsking) << c.what;
         EXPECT_FALSE(tz::Forms::isLoaded(w)) << c.what;
-        if (limit) EXPECT_FALSE(limit->isEnabled()) << c.what;
-        if (ticker) EXPECT_FALSE(ticker->isEnabled()) << c.what;
+        if (limit) {
+            EXPECT_FALSE(limit->isEnabled()) << c.what;
+        }
+        if (ticker) {
+            EXPECT_FALSE(ticker->isEnabled()) << c.what;
+        }
         TestSession::settle();
         EXPECT_TRUE(limit.isNull()) << c.what;
         // One message at most: the ending's own; no time-out follows it.

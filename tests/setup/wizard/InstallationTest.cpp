@@ -468,7 +468,9 @@ TEST(SystemServices, ProgramsAreFoundAndEnded)
     EXPECT_TRUE(QFileInfo::exists(marker));
     EXPECT_GT(services.freeSpace(QString::fromStdString((dir / "not/yet/made").string())), 0u);
     // The superuser counts as an administrator whatever its groups.
-    if (::geteuid() == 0) EXPECT_TRUE(services.administrator());
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(services.administrator());
+    }
 }
 
 }   // namespace

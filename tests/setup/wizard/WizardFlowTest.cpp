@@ -47,7 +47,9 @@ TEST(WizardFlow, PagesRunInOrderPassingThoseSwitchedOff)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(walk(c.s, true, LanguagePage), c.forward) << c.what;
-        if (!c.back.empty()) EXPECT_EQ(walk(c.s, false, SummaryPage), c.back) << c.what;
+        if (!c.back.empty()) {
+            EXPECT_EQ(walk(c.s, false, SummaryPage), c.back) << c.what;
+        }
     }
 }
 

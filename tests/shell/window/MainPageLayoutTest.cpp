@@ -20,13 +20,16 @@ TEST(MainPageLayout, CaptionsAndPicturesStayApart)
     const QList<tz::ClickLabel*> entries = main->canvas()->findChildren<tz::ClickLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(entries.isEmpty());
     for (const tz::ClickLabel* a : entries) {
-        if (!a->text().isEmpty())
+        if (!a->text().isEmpty()) {
             EXPECT_LE(QFontMetrics(a->font()).horizontalAdvance(a->text()), a->width())
                 << a->objectName().toStdString();
-        for (const tz::ClickLabel* b : entries)
-            if (a < b)
+        }
+        for (const tz::ClickLabel* b : entries) {
+            if (a < b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+            }
+        }
     }
     const QWidget* heading = TestSession::get<QWidget>("Login", "Label26");
     const QWidget* panel = TestSession::get<QWidget>("Login", "Shape1");

@@ -64,7 +64,9 @@ TEST(SudokuForm, GivensAppearOneAfterAnotherAndEndLockedWhileFreeBoxesStayOpen)
     EXPECT_EQ(ticks, 24);
     for (int cell = 0; cell < 81; ++cell) {
         EXPECT_EQ(box(cell)->isReadOnly(), tz::sudoku::isGiven(12, cell)) << cell;
-        if (box(cell)->isReadOnly()) EXPECT_EQ(box(cell)->text(), QString(tz::sudoku::solutionDigit(12, cell)));
+        if (box(cell)->isReadOnly()) {
+            EXPECT_EQ(box(cell)->text(), QString(tz::sudoku::solutionDigit(12, cell)));
+        }
     }
 }
 
