@@ -144,6 +144,9 @@ void Form::setDialogFrame()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+// The focus moves while the widget part is torn down, after this part is gone.
+Form::~Form() { disconnect(followFocus_); }
+
 QWidget* Form::canvas() { return canvas_ ? canvas_.data() : this; }
 
 QScrollArea* Form::scroller() const { return scroller_; }
@@ -201,7 +204,8 @@ void Form::fitToScreen()
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroller_);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
+    followFocus_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
 
     if (fits) return;
     // Fixed windows get exactly the room they need; sizable ones (also when restored from

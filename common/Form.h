@@ -22,6 +22,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
 
     QString formName() const { return objectName(); }
     NavRow navRow() const { return Forms::navRow(formName()); }
@@ -88,6 +89,7 @@ private:
 
     QPointer<QScrollArea> scroller_;
     QPointer<QWidget> canvas_;
+    QMetaObject::Connection followFocus_;
     bool fitted_ = false;
     bool followsWindow_ = false;
     bool paintingCanvas_ = false;
