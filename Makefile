@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # WERROR=ON makes every warning stop the build, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-elsewhere gallery setup bench sanitize fuzz clean
+.PHONY: deps configure build run test test-elsewhere test-tmpdirs gallery setup bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,11 @@ test: build
 test-elsewhere: build
 	@cd $(BUILD) && TZ=Asia/Kolkata LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
 	  ctest -L "logic|scenario|window" --output-on-failure -j $(JOBS)
+
+# The tests again with temporary folders whose names are awkward: letters the tests look
+# for at the end, blanks, letters outside Latin-1, and over 200 characters of depth.
+test-tmpdirs: build
+	@scripts/test-tmpdirs $(BUILD) $(JOBS)
 
 gallery: build
 	@$(BUILD)/tz-gallery $(BUILD)/gallery

@@ -127,6 +127,18 @@ void FolderList::openHighlighted()
     if (h != path_) open(h);
 }
 
+bool FolderList::highlight(const QString& folder)
+{
+    const QString clean = cleanFolder(folder);
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->data(Qt::UserRole).toString() == clean) {
+            setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FolderList::refresh()
 {
     QString p = path_.isEmpty() ? QDir::currentPath() : path_;

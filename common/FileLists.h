@@ -37,6 +37,8 @@ public:
     bool open(const QString& folder);
     void openPath(const QString& folder) { open(folder); }
     void openHighlighted();
+    // Highlights the entry of FOLDER (an ancestor or subfolder shown); false when none is.
+    bool highlight(const QString& folder);
     // Reads the open folder again; when it has gone, the nearest folder above it.
     void refresh();
     const QStringList& subfolders() const { return subfolders_; }

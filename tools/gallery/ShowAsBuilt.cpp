@@ -13,7 +13,9 @@ void useFullHdScreen(QTemporaryFile& config)
     config.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 1920, "height": 1080,
                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
     config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // Qt reads the platform's arguments as Latin-1, so a temporary folder named in other
+    // letters would not be found; the open descriptor's name is plain ASCII.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=/proc/self/fd/" + QByteArray::number(config.handle()));
 }
 
 tz::Form* showAsBuilt(const QString& name)

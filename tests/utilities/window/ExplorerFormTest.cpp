@@ -115,9 +115,7 @@ TEST_F(ExplorerTest, PatternsFilterTheListAndTheCountFollows)
 
 TEST_F(ExplorerTest, ChoosingAPatternFirstOpensTheHighlightedFolder)
 {
-    const auto sub = dirList()->findItems("sub", Qt::MatchEndsWith);
-    ASSERT_EQ(sub.size(), 1);
-    dirList()->setCurrentItem(sub.front());
+    ASSERT_TRUE(dirList()->highlight(folder.path("sub")));
     EXPECT_EQ(dirList()->path(), folder.path());
     choosePattern("*.txt");
     EXPECT_EQ(dirList()->path(), folder.path("sub"));

@@ -83,7 +83,7 @@ TEST_F(SearchTest, SearchListsDepthFirstWithALeadingBlankThenResets)
 TEST_F(SearchTest, AFirstPressOnlyOpensTheHighlightedFolder)
 {
     auto* dirs = TestSession::get<tz::FolderList>(W, "dirList");
-    dirs->setCurrentItem(dirs->findItems("a", Qt::MatchEndsWith).front());
+    ASSERT_TRUE(dirs->highlight(path("a")));
     press("cmdSearch");
     EXPECT_EQ(dirs->path(), path("a"));
     EXPECT_EQ(text("cmdSearch"), "&Search");
