@@ -14,11 +14,17 @@ function(tz_link_all_windows target)
   set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_CONSUMERS ${target})
 endfunction()
 
+# UNPRIVILEGED: the test trashes or deletes files, so it runs in a private home, as the
+# user nobody when started as root (tests/run-unprivileged.sh).
 function(_tz_test name label main)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "UNPRIVILEGED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${main})
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_UNPRIVILEGED)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-unprivileged.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
@@ -128,15 +134,20 @@ function(tz_add_subsystem name)
 endfunction()
 
 # A subsystem's tests: *Test.cpp are logic tests, window/*Test.cpp window tests.
+# UNPRIVILEGED_WINDOWS: the window tests trash or delete files.
 function(tz_add_subsystem_tests name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "UNPRIVILEGED_WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/window/*Test.cpp)
   if(logic)
     tz_add_logic_test(tz_${name}_test SOURCES ${logic} LIBS ${A_LIBS})
   endif()
+  set(unprivileged)
+  if(A_UNPRIVILEGED_WINDOWS)
+    set(unprivileged UNPRIVILEGED)
+  endif()
   if(windows)
-    tz_add_window_test(tz_${name}_window_test SOURCES ${windows} LIBS ${A_LIBS})
+    tz_add_window_test(tz_${name}_window_test ${unprivileged} SOURCES ${windows} LIBS ${A_LIBS})
   endif()
 endfunction()
 

@@ -1,9 +1,10 @@
 #pragma once
 // Drive, folder and file lists shared by the explorer, the search and the image viewer.
-// Drives are the mounted file systems; the folder list shows the open folder's
+// Drives are the places a user knows (root, home, disks; see Volumes.h); the folder list shows the open folder's
 // ancestors and its subfolders, and its highlighted entry may differ from the open
 // folder until it is opened.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QStringList>
 #include <chrono>
@@ -47,6 +48,9 @@ signals:
     void pathChanged(const QString& path);
     void mouseMoved();
 
+    // Type-ahead matches the folders' names, not the indentation that shows their depth.
+    void keyboardSearch(const QString& search) override;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,6 +59,8 @@ private:
     QString path_;
     QStringList subfolders_;
     int generation_ = 0;
+    QElapsedTimer typed_;
+    QString typedText_;
 };
 
 class FileList : public QListWidget {

@@ -3,6 +3,8 @@
 
 #include "platform/SystemLanguage.h"
 
+#include "common/CommandLine.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -33,11 +35,39 @@ private:
     kx::SetupDialogs& d_;
 };
 
+const tz::cli::Program kProgram{
+    .command = QStringLiteral("setup"),
+    .summary = QStringLiteral("Installs Talvane Zuvazeza 2009 from the package appended to this program."),
+    .options = {{QStringLiteral("--silent"),
+                 {},
+                 QStringLiteral("install without a question, taking the proposed folder and choices; "
+                                "exit 1 on any failure")},
+                {QStringLiteral("--dir"), QStringLiteral("PATH"),
+                 QStringLiteral("install into PATH instead of the proposed folder")}},
+    .toolkitOptions = true};
+
+// The folder the command line names, unless an earlier installation fixes it.
+void takeFolder(kx::SetupSession& session, const tz::cli::Parsed& options)
+{
+    if (!options.has(QStringLiteral("--dir"))) return;
+    if (session.destinationLocked()) {
+        std::fprintf(stderr, "setup: --dir is not used: the installation updates the one in %s\n",
+                     qUtf8Printable(session.entries().installDir));
+        return;
+    }
+    session.entries().installDir =
+        QDir::cleanPath(QDir::current().absoluteFilePath(options.value(QStringLiteral("--dir"))));
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    const bool gui = kx::displayAvailable();
+    const tz::cli::Parsed options = tz::cli::parse(kProgram, argc, argv);
+    if (options.exitCode) return *options.exitCode;
+    const bool silent = options.has(QStringLiteral("--silent"));
+    // A silent run asks nothing, so it needs no display even where there is one.
+    const bool gui = !silent && kx::displayAvailable();
     const auto app = kx::makeApplication(argc, argv, gui);
     QCoreApplication::setApplicationName(QStringLiteral("setup"));
 
@@ -58,7 +88,10 @@ int main(int argc, char** argv)
         host.tell(corrupted);
         return 1;
     }
-    switch (session.start(host)) {
+    kx::StartResult start = session.start(host);
+    if (start == kx::StartResult::ShowWizard && silent) start = kx::StartResult::Silent;
+    if (start != kx::StartResult::End) takeFolder(session, options);
+    switch (start) {
     case kx::StartResult::End: session.cleanUp(); return 1;
     case kx::StartResult::Silent: {
         const kx::InstallOutcome outcome = session.installSilently(host);

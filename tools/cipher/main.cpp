@@ -2,11 +2,11 @@
 // buttons for scripts. Reads the whole of standard input as UTF-8 (invalid bytes
 // become U+FFFD) and writes the result to standard output as UTF-8.
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <string>
 
+#include "common/CommandLine.h"
 #include "utilities/Cryptogram.h"
 
 namespace {
@@ -23,16 +23,25 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4) return usage();
-    const bool encrypt = std::strcmp(argv[1], "encrypt") == 0;
-    if (!encrypt && std::strcmp(argv[1], "decrypt") != 0) return usage();
-    const bool removeSpaces = argc == 4 && std::strcmp(argv[3], "--remove-spaces") == 0;
-    if (argc == 4 && (!removeSpaces || !encrypt)) return usage();
+    const tz::cli::Parsed args = tz::cli::parse(
+        {.command = QStringLiteral("tz-cipher"),
+         .summary = QStringLiteral("Encrypts or decrypts standard input with the cryptogram's cipher."),
+         .operands = QStringLiteral("encrypt|decrypt PASSWORD"),
+         .options = {{QStringLiteral("--remove-spaces"), {}, QStringLiteral("encrypt: leave out the blanks first")}},
+         .maxOperands = -1,
+         .dashOperands = true},
+        argc, argv);
+    if (args.exitCode) return *args.exitCode;
+    if (args.operands.size() != 2) return usage();
+    const bool encrypt = args.operands[0] == QLatin1String("encrypt");
+    if (!encrypt && args.operands[0] != QLatin1String("decrypt")) return usage();
+    const bool removeSpaces = args.has(QStringLiteral("--remove-spaces"));
+    if (removeSpaces && !encrypt) return usage();
 
     std::ios::sync_with_stdio(false);
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     const QString source = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
-    const QString password = QString::fromUtf8(argv[2]);
+    const QString& password = args.operands[1];
     const QString result = encrypt ? tz::cryptogram::Encrypt_PRO(source, password, removeSpaces)
                                    : tz::cryptogram::Decrypt_PRO(source, password);
     const QByteArray out = result.toUtf8();

@@ -3,16 +3,25 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/CommandLine.h"
 #include "common/FontTable.h"
 #include "common/testkit/ScenarioRunner.h"
 
 int main(int argc, char** argv)
 {
+    const tz::cli::Parsed args =
+        tz::cli::parse({.command = QStringLiteral("tz-scenario"),
+                        .summary = QStringLiteral("Runs scenario files against the real windows, offscreen."),
+                        .operands = QStringLiteral("FILE..."),
+                        .maxOperands = -1,
+                        .toolkitOptions = true},
+                       argc, argv);
+    if (args.exitCode) return *args.exitCode;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     tz::useDesignDefaultFont();
-    const QStringList files = app.arguments().mid(1);
+    const QStringList& files = args.operands;
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: tz-scenario FILE...\n");
         return 2;

@@ -1,8 +1,10 @@
 #include "utilities/windows/ImageForm.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 
 #include "common/ClassicControls.h"
 #include "common/Clock.h"
@@ -98,7 +100,9 @@ void ImageForm::load()
 {
     setWindowTitle(QStringLiteral("Zera Ridov Ududav") + QStringLiteral(" : Today is ") +
                    formatDate(today(), QStringLiteral("dd mmmm yyyy")));
-    dir1_->open(QStringLiteral("/"));
+    // The user's pictures folder (XDG), else home, else the root folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!dir1_->open(pictures) && !dir1_->open(QDir::homePath())) dir1_->open(QDir::rootPath());
     drive1_->selectDriveOf(dir1_->path());
     label2_->setText(longTime(timeOfDay()));
 }

@@ -79,7 +79,7 @@ SearchForm::SearchForm()
 
 void SearchForm::load()
 {
-    if (!dirList_->open(QDir::currentPath())) dirList_->open(QDir::rootPath());
+    if (!dirList_->open(QDir::homePath())) dirList_->open(QDir::rootPath());
     drvList_->selectDriveOf(dirList_->path());
 }
 
@@ -164,7 +164,7 @@ void SearchForm::reset()
     cmdSearch_->setText(searchCaption);
     cmdExit_->setText(exitCaption);
     criteria_->show();
-    dirList_->open(QDir::currentPath());
+    if (!dirList_->open(QDir::homePath())) dirList_->open(QDir::rootPath());
     drvList_->selectDriveOf(dirList_->path());
 }
 

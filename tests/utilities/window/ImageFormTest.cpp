@@ -10,6 +10,7 @@
 
 #include "common/FileLists.h"
 #include "common/Forms.h"
+#include "common/testkit/PrivateHome.h"
 #include "common/testkit/TestSession.h"
 #include "utilities/windows/ImageForm.h"
 
@@ -48,13 +49,24 @@ struct ImageTest : ::testing::Test {
 
 }   // namespace
 
-TEST_F(ImageTest, OpensOnTheRootWithTodaysDateInTheCaption)
+TEST_F(ImageTest, OpensInThePicturesFolderWithTodaysDateInTheCaption)
 {
     session.clock.current = QDateTime(QDate(2008, 12, 12), QTime(9, 5, 7));
-    tz::Forms::unload(W);
-    tz::Form* form = session.open(W);
-    EXPECT_EQ(form->windowTitle(), "Zera Ridov Ududav : Today is 12 December 2008");
-    EXPECT_EQ(TestSession::get<tz::FolderList>(W, "Dir1")->path(), "/");
+    tz::testkit::PrivateHome home;
+    // The user's pictures folder as the desktop names it; home when it has none.
+    const QString pictures = home.path() + QString::fromUtf8("/Bilder \xc3\xa4");
+    const QByteArray userDirs = "XDG_PICTURES_DIR=\"$HOME/Bilder \xc3\xa4\"\n";
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/.config"));
+    QFile config(home.path() + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly) && config.write(userDirs) == userDirs.size());
+    config.close();
+    for (const QString& expected : {home.path(), pictures}) {
+        tz::Forms::unload(W);
+        tz::Form* form = session.open(W);
+        EXPECT_EQ(form->windowTitle(), "Zera Ridov Ududav : Today is 12 December 2008");
+        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "Dir1")->path(), expected);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+    }
     EXPECT_EQ(tz::testkit::controlText(TestSession::control(W, "Label2")), "9:05:07 AM");
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/FileLists.h"
 #include "common/Forms.h"
+#include "common/testkit/PrivateHome.h"
 #include "common/testkit/TestSession.h"
 #include "utilities/windows/SearchForm.h"
 
@@ -21,6 +22,7 @@ namespace {
 const QString W = "ZozUdiz";
 
 struct SearchTest : ::testing::Test {
+    tz::testkit::PrivateHome home;
     TestSession session;
     QTemporaryDir dir;
 
@@ -31,6 +33,7 @@ struct SearchTest : ::testing::Test {
             QFile(path(f)).open(QIODevice::WriteOnly);
         }
         session.open(W);
+        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), home.path());   // it starts at home
         ASSERT_TRUE(TestSession::get<tz::FolderList>(W, "dirList")->open(dir.path()));
     }
     QString path(const QString& rel) const { return dir.path() + '/' + rel; }
@@ -75,7 +78,7 @@ TEST_F(SearchTest, SearchListsDepthFirstWithALeadingBlankThenResets)
         EXPECT_EQ(found(), QStringList());
         EXPECT_EQ(text("cmdSearch"), "&Search");
         EXPECT_TRUE(TestSession::get<QWidget>(W, "Picture1")->isVisible());
-        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), QDir::currentPath());
+        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), home.path());
         ASSERT_TRUE(TestSession::get<tz::FolderList>(W, "dirList")->open(dir.path()));
     }
 }
