@@ -43,13 +43,12 @@ public:
     // Reads the open folder again; when it has gone, the nearest folder above it.
     void refresh();
     const QStringList& subfolders() const { return subfolders_; }
+    // Type-ahead matches the folders' names, not the indentation that shows their depth.
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void pathChanged(const QString& path);
     void mouseMoved();
-
-    // Type-ahead matches the folders' names, not the indentation that shows their depth.
-    void keyboardSearch(const QString& search) override;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

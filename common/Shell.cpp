@@ -38,6 +38,7 @@ public:
     {
         const QUrl url = targetUrl(target);
         const MimeApps apps(MimeApps::fromEnvironment());
+        if (url.scheme().isEmpty()) return {};   // nothing to open: opening fails on its own
         if (!url.isLocalFile()) {
             const QString scheme = QStringLiteral("x-scheme-handler/") + url.scheme();
             return apps.handlerFor(scheme).isEmpty() ? noProgramFor(url.scheme() + QStringLiteral(" addresses"), scheme)

@@ -40,8 +40,7 @@ const tz::cli::Program kProgram{
     .summary = QStringLiteral("Installs Talvane Zuvazeza 2009 from the package appended to this program."),
     .options = {{QStringLiteral("--silent"),
                  {},
-                 QStringLiteral("install without a question, taking the proposed folder and choices; "
-                                "exit 1 on any failure")},
+                 QStringLiteral("install without a question, taking the proposals; exit 1 on any failure")},
                 {QStringLiteral("--dir"), QStringLiteral("PATH"),
                  QStringLiteral("install into PATH instead of the proposed folder")}},
     .toolkitOptions = true};
@@ -96,7 +95,8 @@ int main(int argc, char** argv)
     case kx::StartResult::Silent: {
         const kx::InstallOutcome outcome = session.installSilently(host);
         session.cleanUp();
-        return outcome == kx::InstallOutcome::Completed ? 0 : 1;
+        // A file it could not write is a failure, though the installation went on past it.
+        return outcome == kx::InstallOutcome::Completed && !session.errors() ? 0 : 1;
     }
     case kx::StartResult::ShowWizard: break;
     }

@@ -85,7 +85,7 @@ TEST(CommandLine, HelpAndVersionGoToTheOutputAndEndWithZero)
         for (const QString& line : c.lines)
             EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << out.toStdString();
     }
-    for (const QString& arg : {"-V", "--version"}) {
+    for (const char* arg : {"-V", "--version"}) {
         QString out, err;
         EXPECT_EQ(parse(kWindowed, {arg}, out, err).exitCode, 0);
         EXPECT_TRUE(out.startsWith("prog (") && out.endsWith('\n') && out.count('\n') == 1) << out.toStdString();

@@ -189,7 +189,12 @@ ExplorerForm::ExplorerForm()
     cboExtension_->setInsertPolicy(QComboBox::NoInsert);
     cboExtension_->setMinimumWidth(160);
 
-    listView_ = new ItemList(this);
+    auto* items = new ItemList(this);
+    items->onEnter = [this](QListWidgetItem* item) {
+        select(item->text());
+        shellOpenOrTell(lblShow1_->text());
+    };
+    listView_ = items;
     listView_->setObjectName(QStringLiteral("ListView1"));
     listView_->setViewMode(QListView::ListMode);
     listView_->setFlow(QListView::TopToBottom);
@@ -264,10 +269,6 @@ ExplorerForm::ExplorerForm()
         if (listView_->selectedItems().size() == 1) select(listView_->selectedItems().front()->text());
     });
     connect(listView_, &QListWidget::itemDoubleClicked, this, [this] { shellOpenOrTell(lblShow1_->text()); });
-    static_cast<ItemList*>(listView_)->onEnter = [this](QListWidgetItem* item) {
-        select(item->text());
-        shellOpenOrTell(lblShow1_->text());
-    };
     connect(listView_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popFeatures_->popup(listView_->viewport()->mapToGlobal(at)); });
     // The desktop's nearest match to a start menu is its list of installed programs;

@@ -90,7 +90,11 @@ struct ExplorerTest : ::testing::Test {
         session.dialogs.messages.pop_front();
         return t;
     }
-    QString trashed(const QString& rel) const { return home.path() + "/.local/share/Trash/files/" + rel; }
+    QByteArray trashed(const QString& rel) const
+    {
+        QFile f(home.path() + "/.local/share/Trash/files/" + rel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<not in the Trash>");
+    }
     QImage iconOf(const QString& name) const
     {
         return list()->findItems(name, Qt::MatchExactly).front()->icon().pixmap(32, 32).toImage();
@@ -248,7 +252,7 @@ TEST_F(ExplorerTest, DeletingAFileAsksWithNoAsTheDefaultAndMovesItToTheTrash)
         EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path() + "/a.txt\r\nIt will be moved to the Trash.");
         EXPECT_EQ(folder.read("a.txt"), answer == tz::Answer::Yes ? "<missing>" : "alpha");
     }
-    EXPECT_EQ(folder.read(trashed("a.txt")), "alpha");
+    EXPECT_EQ(trashed("a.txt"), "alpha");
     EXPECT_EQ(items(), QStringList({"a.txt", "b.TXT", "c.jpg"}));
 }
 
@@ -266,7 +270,7 @@ TEST_F(ExplorerTest, DeletingAFolderMovesItWholeToTheTrash)
         EXPECT_TRUE(session.dialogs.messages.empty());
         EXPECT_EQ(QFileInfo::exists(folder.path("top")), answer == tz::Answer::No);
     }
-    EXPECT_EQ(folder.read(trashed("top/inner/g.txt")), "kept");
+    EXPECT_EQ(trashed("top/inner/g.txt"), "kept");
     EXPECT_EQ(dirList()->path(), folder.path());   // the nearest folder that is left
 }
 
