@@ -29,6 +29,9 @@ Kind kindOf(const QMimeType& type)
 // the first full theme installed then serves, as a desktop session's own would.
 void findFileIconTheme()
 {
+    static bool looked = false;
+    if (looked) return;
+    looked = true;
     const QString probe = QStringLiteral("text-x-generic");
     QStringList paths = QIcon::themeSearchPaths();
     for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
@@ -134,8 +137,7 @@ QIcon drawnIcon(Kind kind)
 
 QIcon fileTypeIcon(const QMimeType& type)
 {
-    static const bool themeFound = (findFileIconTheme(), true);
-    Q_UNUSED(themeFound);
+    findFileIconTheme();
     for (const QString& name : {type.iconName(), type.genericIconName()})
         if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
     return drawnIcon(kindOf(type));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -59,6 +60,13 @@ FolderList::FolderList(QWidget* parent, const QString& name) : QListWidget(paren
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    // Enter opened the folder; the window's default button must not act on it as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) event->accept();
 }
 
 QString FolderList::highlighted() const
@@ -135,6 +143,7 @@ void FolderList::focusOutEvent(QFocusEvent* event)
 
 void FolderList::keyboardSearch(const QString& search)
 {
+    if (search.isEmpty()) return;
     // Letters typed in quick succession spell one name; the same letter again moves on
     // to the next folder that starts with it.
     if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval()) typedText_.clear();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "common/FileLists.h"
@@ -93,6 +94,17 @@ TEST_F(SearchTest, AFirstPressOnlyOpensTheHighlightedFolder)
     EXPECT_EQ(found(), QStringList());
     press("cmdSearch");
     EXPECT_EQ(found(), QStringList({"a/b/y.txt", "a/x.txt"}));
+}
+
+TEST_F(SearchTest, EnterInTheFolderListOpensTheFolderAndStartsNoSearch)
+{
+    auto* dirs = TestSession::get<tz::FolderList>(W, "dirList");
+    ASSERT_TRUE(dirs->highlight(path("c")));
+    QTest::keyClick(dirs, Qt::Key_Return);
+    TestSession::settle();
+    EXPECT_EQ(dirs->path(), path("c"));
+    EXPECT_EQ(text("cmdSearch"), "&Search");   // the default button stayed out of it
+    EXPECT_EQ(found(), QStringList());
 }
 
 TEST_F(SearchTest, CancelDuringTheSearchKeepsWhatWasFound)
