@@ -97,7 +97,7 @@ bool Installation::createFolders(const QString& path, bool recordThem, QString& 
         if (QFileInfo(folder).isDir()) continue;
         if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
             failed = folder;
-            error = errno == EEXIST ? ENOTDIR : errno;
+            error = errno;
             return false;
         }
         if (recordThem) log_.addPath(RecordKind::Folders, folder);

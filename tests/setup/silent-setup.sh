@@ -18,6 +18,7 @@ make_silent_setup() {
   stub=$(tail -c 10 "$setup" | sed 's/^0*//')
   head -c "$stub" "$setup" > "$scratch/stub"
   TMPDIR="$scratch/tmp" "$tzpackage" create "$scratch/silent" "$scratch/stub" "$scratch/x/work" \
-    "$scratch/x/payload/talvane-zuvazeza" "$scratch/x/payload/Uninstall.exe" > /dev/null
+    "$scratch/x/payload/talvane-zuvazeza" "$scratch/x/payload/Uninstall.exe" \
+    "$scratch/x/payload/talvane-zuvazeza.svg" > /dev/null
   chmod 755 "$scratch/silent"
 }
