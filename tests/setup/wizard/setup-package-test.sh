@@ -53,4 +53,15 @@ if run "$scratch/home2" "$scratch/damaged" 2> "$scratch/damaged.err"; then fail 
 grep -q "The setup file is corrupted." "$scratch/damaged.err" || fail "damaged setup said: $(cat "$scratch/damaged.err")"
 [ -z "$(ls -A "$scratch/home2")" ] || fail "damaged setup wrote into the home folder"
 [ -z "$(ls -A "$scratch/tmp")" ] || fail "damaged setup left temporary files"
-echo "setup package installs, starts, repeats and refuses damage as it should"
+# Under a file-size limit the setup is not killed: it says why, fails, registers nothing
+# and leaves no temporary folder.
+mkdir -p "$scratch/home3"
+if (ulimit -f 1024; env -i PATH="$PATH" HOME="$scratch/home3" TMPDIR="$scratch/tmp" \
+    KX_REGISTRY_DIR="$scratch/registry3" LANG=C.UTF-8 "$scratch/silent") 2> "$scratch/limit.err"; then
+  fail "the setup succeeded under a file-size limit"
+fi
+grep -q "The file size exceeds the limit allowed and cannot be saved." "$scratch/limit.err" \
+  || fail "the setup under a file-size limit said: $(cat "$scratch/limit.err")"
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "the setup under a file-size limit left temporary files"
+grep -rqs "Uninstall.exe" "$scratch/registry3" && fail "the failed setup registered itself"
+echo "setup package installs, starts, repeats and refuses damage and limits as it should"
