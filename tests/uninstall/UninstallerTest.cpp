@@ -257,6 +257,10 @@ TEST_F(UninstallerTest, TamperedRecordsNeverReachOutsideTheInstallation)
         QStringLiteral("/"),
     };
     for (const QString& r : records) record(RecordKind::Files, r);
+    // A file beside the destination, recorded as it is: still not the installation's to remove.
+    const QString beside = QFileInfo(dest).path() + QStringLiteral("/beside.txt");
+    write(beside);
+    record(RecordKind::Files, beside);
     record(RecordKind::Folders, outside);
     record(RecordKind::Folders, dest + QStringLiteral("/planted"));
     record(RecordKind::INIValues, outside + QStringLiteral("/keep.txt?S?K"));
@@ -266,7 +270,8 @@ TEST_F(UninstallerTest, TamperedRecordsNeverReachOutsideTheInstallation)
     EXPECT_TRUE(QFileInfo(outside).isDir());
     EXPECT_TRUE(QFileInfo(dest + QStringLiteral("/legit")).isFile()) << "only its clean path may remove it";
     EXPECT_TRUE(QFileInfo(dest + QStringLiteral("/victim")).isSymLink());
-    EXPECT_EQ(host.skips.size(), std::size(records) + 3) << host.skips.join(u'\n').left(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(beside).isFile());
+    EXPECT_EQ(host.skips.size(), std::size(records) + 4) << host.skips.join(u'\n').left(2000).toStdString();
 }
 
 // An edited record that names the user's own files, with no fingerprint or a made-up one,
