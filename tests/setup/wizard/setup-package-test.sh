@@ -26,6 +26,14 @@ launcher="$home/.local/share/applications/Talvane Zuvazeza 2009/Talvane Zuvazeza
 program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$launcher")
 [ "$program" = "$dest/talvane-zuvazeza" ] || fail "launcher starts '$program'"
 grep -rqs "Uninstall.exe" "$scratch/registry" || fail "no uninstall key in the registry store"
+# The menu entries and the menu folder are what freedesktop menus expect.
+for entry in "$home/.local/share/applications/Talvane Zuvazeza 2009"/*.desktop \
+             "$home/.local/share/desktop-directories/kx-talvane-zuvazeza-2009.directory"; do
+  desktop-file-validate "$entry" > "$scratch/validate.out" 2>&1 || fail "$entry: $(cat "$scratch/validate.out")"
+done
+grep -qx "Icon=$dest/talvane-zuvazeza.svg" "$launcher" || fail "the launcher has no installed icon"
+grep -qx "Categories=Utility;" "$launcher" || fail "the launcher has no categories"
+[ -f "$home/.config/menus/applications-merged/kx-talvane-zuvazeza-2009.menu" ] || fail "no menu merge file"
 info="$dest/Uninstall.ini"
 [ -f "$info" ] || fail "no Uninstall.ini"
 for record in "$dest/talvane-zuvazeza" "$dest/Uninstall.exe" "$launcher" "$info"; do
