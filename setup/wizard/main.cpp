@@ -1,4 +1,5 @@
 // setup: installs the suite from the package appended to this program.
+#include "Interruption.h"
 #include "TForm1.h"
 
 #include "platform/SystemLanguage.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,6 +66,7 @@ int main(int argc, char** argv)
 {
     const tz::cli::Parsed options = tz::cli::parse(kProgram, argc, argv);
     if (options.exitCode) return *options.exitCode;
+    kx::catchInterruptions();
     const bool silent = options.has(QStringLiteral("--silent"));
     // A silent run asks nothing, so it needs no display even where there is one.
     const bool gui = !silent && kx::displayAvailable();
@@ -84,18 +87,24 @@ int main(int argc, char** argv)
     kx::SetupSession session(services, registry, kx::SystemFolders::current(), QCoreApplication::applicationFilePath(),
                              QDir::tempPath(), kx::systemLanguageId());
     if (!session.openPackage()) {
-        host.tell(corrupted);
+        if (!kx::interruptRequested()) host.tell(corrupted);
         return 1;
     }
+    const auto interrupted = [&] {
+        session.cleanUp();
+        return 128 + kx::interruptSignal();
+    };
+    if (kx::interruptRequested()) return interrupted();
     kx::StartResult start = session.start(host);
     if (start == kx::StartResult::ShowWizard && silent) start = kx::StartResult::Silent;
     if (start != kx::StartResult::End) takeFolder(session, options);
     switch (start) {
     case kx::StartResult::End: session.cleanUp(); return 1;
     case kx::StartResult::Silent: {
+        // Any file or item not installed is a failed installation for whoever scripted it.
         const kx::InstallOutcome outcome = session.installSilently(host);
+        if (kx::interruptRequested()) return interrupted();
         session.cleanUp();
-        // A file it could not write is a failure, though the installation went on past it.
         return outcome == kx::InstallOutcome::Completed && !session.errors() ? 0 : 1;
     }
     case kx::StartResult::ShowWizard: break;
@@ -111,6 +120,8 @@ int main(int argc, char** argv)
         session.cleanUp();
         return 1;
     }
+    QSocketNotifier stop(kx::interruptDescriptor(), QSocketNotifier::Read);
+    QObject::connect(&stop, &QSocketNotifier::activated, &form, &kx::TForm1::interrupt);
     form.show();
     QTimer::singleShot(0, &form, &kx::TForm1::begin);
     QObject::connect(&form, &kx::TForm1::finished, app.get(), &QCoreApplication::quit, Qt::QueuedConnection);
