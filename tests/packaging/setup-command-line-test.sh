@@ -6,10 +6,12 @@
 set -euo pipefail
 setup=$1
 . "$(dirname "$0")/../setup/silent-setup.sh" setup-options
+# As nobody when started as root (silent-setup.sh), in a scratch home of its own.
 run() {
   local home=$scratch/$1; shift
   mkdir -p "$home" "$scratch/tmp"
-  (cd "$scratch" && env -i PATH="$PATH" HOME="$home" TMPDIR="$scratch/tmp" KX_REGISTRY_DIR="$home/registry" \
+  own_scratch
+  (cd "$scratch" && as_user env -i PATH="$PATH" HOME="$home" TMPDIR="$scratch/tmp" KX_REGISTRY_DIR="$home/registry" \
      LANG=C.UTF-8 DISPLAY=:404 "$setup" "$@" < /dev/null)
 }
 
