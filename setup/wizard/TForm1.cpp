@@ -347,12 +347,19 @@ void TForm1::showPage(int n, bool forward)
     if (v.nextInstalls) nextButton_->setText(lang("Buttons", 3));
     page_ = v.page;
     focus_ = nextButton_;
-    using Enter = void (TForm1::*)();
-    static constexpr Enter kEnter[] = {&TForm1::enterLanguage,     &TForm1::enterWelcome,  &TForm1::enterLicence,
-                                       &TForm1::enterReadme,       &TForm1::enterUserInfo, &TForm1::enterDestination,
-                                       &TForm1::enterProgramGroup, &TForm1::enterSummary,  &TForm1::enterInstalling,
-                                       &TForm1::enterFinish};
-    (this->*kEnter[page_ - 1])();
+    // A switch, not a table of member pointers: GCC's bounds check misreads such tables.
+    switch (page_) {
+    case LanguagePage: enterLanguage(); break;
+    case WelcomePage: enterWelcome(); break;
+    case LicencePage: enterLicence(); break;
+    case ReadmePage: enterReadme(); break;
+    case UserInfoPage: enterUserInfo(); break;
+    case DestinationPage: enterDestination(); break;
+    case ProgramGroupPage: enterProgramGroup(); break;
+    case SummaryPage: enterSummary(); break;
+    case InstallingPage: enterInstalling(); break;
+    case FinishPage: enterFinish(); break;
+    }
     if (page_ == InstallingPage) return install();
     if (v.pressNext) return next();
     // Titles in some languages take three lines; the text follows the title.
