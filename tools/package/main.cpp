@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "tools/StandardOutput.h"
+
 namespace {
 
 int usage()
@@ -29,7 +31,9 @@ int main(int argc, char** argv)
 {
     // A failure nobody foresaw still ends as one line and exit 1, never as an abort.
     try {
-        return run({argv + 1, argv + argc});
+        const int code = run({argv + 1, argv + argc});
+        const bool written = tz::tools::finishOutput("tz-package");
+        return code != 0 || written ? code : 1;
     } catch (const std::exception& e) {
         std::cerr << "tz-package: " << kx::visibleName(e.what()) << '\n';
     } catch (...) {
