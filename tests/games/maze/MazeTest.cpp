@@ -266,7 +266,7 @@ TEST(MazeBuild, EveryMazeIsPerfectAndItsMarkedRouteIsTheOnlyOne)
     }
 }
 
-TEST(MazeBuild, ASmallMazeCarvedAndSolvedByHand)
+TEST(MazeBuild, SmallMazesCarvedAndSolvedByHand)
 {
     // Seed digits all 0: the generator gives 8, 15, 0, 28, 26, 22, 14, 27, 24, 11, 7, 14.
     // First room: n = (8 x 29 + 15) x 29 + 0 = 7163, i = 7163 mod 2 = 1; n' = (28 x 29 + 26)
@@ -282,6 +282,18 @@ TEST(MazeBuild, ASmallMazeCarvedAndSolvedByHand)
     EXPECT_EQ(r.pathLength, 3);
     EXPECT_EQ(r.hiddenWalls, 4);
     EXPECT_EQ(rows(g), (std::vector<std::string>{"01000", "01020", "01020", "01110", "00010"}));
+
+    // 4 x 3 rooms from the same numbers, where draws of 24 and more are passed over on the
+    // way; worked out from the rules apart from this code.
+    const Layout wide = Layout::of(Style::Square, {4, 3});
+    Grid w = build(wide, Seed{});
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"010000000", "022222020", "000200020", "022202220", "020002000",
+                                                 "022222220", "000000020"}));
+    const Rating wr = evaluate(wide, w);
+    EXPECT_EQ(wr.pathLength, 8);
+    EXPECT_EQ(wr.hiddenWalls, 12);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"010000000", "011122020", "000100020", "011102220", "010002000",
+                                                 "011111110", "000000010"}));
 }
 
 TEST(MazeChoice, KeepsTheQualifyingMazeWithFewestHiddenWallsThenTheLongerRoute)
