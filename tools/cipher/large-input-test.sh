@@ -15,7 +15,7 @@ bounded() {
     "$cipher" "$@"
 }
 
-yes "Meet me at the old mill at 9 o'clock, bring the map! Ünïcödé 王 😀" | head -n 220000 > "$scratch/plain"
+yes "Meet me at the old mill at 9 o'clock, bring the map! Ünïcödé 王 😀 ok" | head -n 220000 > "$scratch/plain"
 tr -d '\r\n\t' < "$scratch/plain" > "$scratch/expected"
 (bounded encrypt 'pässwörd' < "$scratch/plain" > "$scratch/cipher")
 (bounded decrypt 'pässwörd' < "$scratch/cipher" > "$scratch/bare")
