@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "common/FileLists.h"
 #include "common/Forms.h"
@@ -94,26 +94,51 @@ TEST_F(SearchTest, AFirstPressOnlyOpensTheHighlightedFolder)
 
 TEST_F(SearchTest, CancelDuringTheSearchKeepsWhatWasFound)
 {
-    // A wide tree keeps the search busy long enough for a Cancel between its steps.
-    for (int i = 0; i < 2000; ++i) {
+    // Slices as short as they go: the first results come long before the tree is read,
+    // whatever the machine's speed, and Cancel is pressed as they are shown.
+    for (int i = 0; i < 200; ++i) {
         QDir().mkpath(path(QString("wide/d%1").arg(i, 4, 10, QChar('0'))));
         QFile(path(QString("wide/d%1/f.txt").arg(i, 4, 10, QChar('0')))).open(QIODevice::WriteOnly);
     }
+    qobject_cast<tz::SearchForm*>(tz::Forms::find(W))->setSliceTime(std::chrono::milliseconds(0));
+    auto* list = TestSession::get<QListWidget>(W, "lstFoundFiles");
     bool cancelled = false;
-    QTimer::singleShot(0, [&] {
-        if (text("cmdExit") != "Cancel") return;
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&] {
+        if (cancelled) return;
         cancelled = true;
+        EXPECT_EQ(text("cmdExit"), "Cancel");
         TestSession::get<QPushButton>(W, "cmdExit")->click();
     });
     TestSession::get<QPushButton>(W, "cmdSearch")->click();
-    ASSERT_TRUE(cancelled) << "the search ended before events ran";
+    ASSERT_TRUE(cancelled);
     const QStringList got = found();
-    ASSERT_FALSE(got.isEmpty());
-    EXPECT_LT(got.size(), 2000);
-    EXPECT_EQ(got.front(), "wide/d1999/f.txt");
+    EXPECT_LT(got.size(), 200);
+    EXPECT_EQ(got.front(), "wide/d0199/f.txt");
     EXPECT_FALSE(got.contains("a/x.txt"));   // never entered after the cancel
     EXPECT_EQ(got.back(), "r.txt");          // the start folder still adds its files
     EXPECT_EQ(text("lblCount"), " " + QString::number(got.size()));
+    EXPECT_EQ(text("cmdExit"), "E&xit");
+}
+
+TEST_F(SearchTest, CancelAsTheSearchStartsStillEndsIt)
+{
+    // Pressed when the results panel first shows, before any folder is read.
+    struct CancelOnShow : QObject {
+        bool pressed = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !pressed) {
+                pressed = true;
+                TestSession::get<QPushButton>(W, "cmdExit")->click();
+            }
+            return false;
+        }
+    } filter;
+    TestSession::get<QWidget>(W, "Picture2")->installEventFilter(&filter);
+    press("cmdSearch");
+    ASSERT_TRUE(filter.pressed);
+    // The start folder was entering its first subfolder, so it ends without its files too.
+    EXPECT_EQ(found(), QStringList());
     EXPECT_EQ(text("cmdExit"), "E&xit");
 }
 
