@@ -61,16 +61,19 @@ if [ -n "${expr:-}" ]; then
 fi
 
 if [ -n "${package:-}" ]; then
-    # A small package of the shipped working files, with the cabinet sizes that a first
-    # run reports written into the script, as the build does.
-    mkdir "$scratch/work" "$scratch/tmp"
+    # A small package of the shipped working files and a made-up file for each of its
+    # [Files], with the cabinet sizes that a first run reports written into the script,
+    # as the build does.
+    mkdir "$scratch/work" "$scratch/tmp" "$scratch/payload"
     cp -R "$data"/. "$scratch/work/"
     printf '#!/bin/sh\n' > "$scratch/stub"
-    printf 'main' > "$scratch/talvane-zuvazeza"
-    printf 'uninstaller' > "$scratch/Uninstall.exe"
+    awk -F'[=?]' '/^\[/ { files = ($0 == "[Files]") } files && /^[0-9]+=<InstallDir>\// { print $2 }' \
+        "$scratch/work/kxsetup.ini" | sed 's|^<InstallDir>/||' > "$scratch/names"
+    while read -r name; do printf '%s' "$name" > "$scratch/payload/$name"; done < "$scratch/names"
     make_setup() {
-        TMPDIR="$scratch/tmp" "$package" create "$scratch/setup" "$scratch/stub" "$scratch/work" \
-            "$scratch/talvane-zuvazeza" "$scratch/Uninstall.exe"
+        set --   # the payloads, in the script's order
+        while read -r name; do set -- "$@" "$scratch/payload/$name"; done < "$scratch/names"
+        TMPDIR="$scratch/tmp" "$package" create "$scratch/setup" "$scratch/stub" "$scratch/work" "$@"
     }
     make_setup > "$scratch/sizes" || failed=1
     while read -r payload size name; do
@@ -93,9 +96,9 @@ if [ -n "${package:-}" ]; then
         "'$package' extract '$scratch/setup' '$scratch/a-file/out'"
     check "package create from a missing stub" 1 \
         "tz-package: cannot read $at/missing: No such file or directory" \
-        "'$package' create '$scratch/again' '$scratch/missing' '$scratch/work' '$scratch/Uninstall.exe'"
+        "'$package' create '$scratch/again' '$scratch/missing' '$scratch/work' '$scratch/stub'"
     check "package create below a file" 1 "tz-package: cannot write .*$at/a-file/setup.*" \
-        "'$package' create '$scratch/a-file/setup' '$scratch/stub' '$scratch/work' '$scratch/Uninstall.exe'"
+        "'$package' create '$scratch/a-file/setup' '$scratch/stub' '$scratch/work' '$scratch/stub'"
     check "package still says a damaged file is corrupted" 1 "The setup file is corrupted\." \
         "'$package' list '$scratch/a-file'"
 fi

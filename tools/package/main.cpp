@@ -29,6 +29,9 @@ int run(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    // Standard output is flushed once at the end, where a failure to write it shows with
+    // its reason, not whenever a line goes to standard error.
+    std::cerr.tie(nullptr);
     // A failure nobody foresaw still ends as one line and exit 1, never as an abort.
     try {
         const int code = run({argv + 1, argv + argc});
