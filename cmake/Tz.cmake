@@ -14,6 +14,12 @@ function(tz_link_all_windows target)
   set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_CONSUMERS ${target})
 endfunction()
 
+# Every test prints Qt's text types as text in a failed check, whoever built its target.
+set_property(TARGET GTest::gtest APPEND PROPERTY INTERFACE_COMPILE_OPTIONS
+             "SHELL:-include ${PROJECT_SOURCE_DIR}/common/testkit/QtPrinters.h")
+
+# A test program ends with 77 when a test was skipped and none failed (common/testkit/
+# main/TestExit.h): CTest then shows it as skipped, not passed.
 # UNPRIVILEGED: the test trashes or deletes files, so it runs in a private home, as the
 # user nobody when started as root (tests/run-unprivileged.sh).
 function(_tz_test name label main)
@@ -25,13 +31,18 @@ function(_tz_test name label main)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
-  set_tests_properties(${name} PROPERTIES LABELS ${label}
+  set_tests_properties(${name} PROPERTIES LABELS ${label} SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # Tests of plain logic: also run under the sanitizers in CI.
 function(tz_add_logic_test name)
-  _tz_test(${name} logic GTest::gtest_main ${ARGN})
+  if(NOT TARGET tz_logic_test_main)
+    add_library(tz_logic_test_main STATIC ${PROJECT_SOURCE_DIR}/common/testkit/main/LogicTestMain.cpp)
+    target_include_directories(tz_logic_test_main PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tz_logic_test_main PUBLIC GTest::gtest Qt6::Core)
+  endif()
+  _tz_test(${name} logic tz_logic_test_main ${ARGN})
   set_property(GLOBAL APPEND PROPERTY TZ_LOGIC_TESTS ${name})
 endfunction()
 

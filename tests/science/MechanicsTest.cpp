@@ -95,6 +95,27 @@ TEST(Mechanics, BallsThatLeaveTheWindowStopTheRun)
     EXPECT_TRUE(run.impact);
 }
 
+TEST(Mechanics, ImpactSpeedsWorkedByHand)
+{
+    // v1' = E ((m1 - m2) v1 + 2 m2 v2) / (m1 + m2), v2' = E ((m2 - m1) v2 + 2 m1 v1) / (m1 + m2)
+    const struct {
+        MomentumInput in;
+        double v1, v2;
+    } cases[] = {
+        {{2, 4, 4, -2, 0, 0.2}, -0.8, 0.4},
+        {{1, 3, 3, -1, 0, 1}, -3, 1},
+        {{3, 1, 1, -3, 0, 0.5}, -0.5, 1.5},
+    };
+    for (const auto& c : cases) {
+        MomentumRun run;
+        run.start(c.in);
+        for (int steps = 0; !run.impact && steps < 1000; ++steps) run.step(800);
+        ASSERT_TRUE(run.impact) << c.in.m1 << " " << c.in.m2;
+        EXPECT_NEAR(run.v1, c.v1, 1e-12) << c.in.m1 << " " << c.in.m2;
+        EXPECT_NEAR(run.v2, c.v2, 1e-12) << c.in.m1 << " " << c.in.m2;
+    }
+}
+
 TEST(Mechanics, ElasticBlocksExchangeSpeedsWhenEqual)
 {
     ElasticRun run;
@@ -117,20 +138,44 @@ TEST(Mechanics, ElasticBlocksExchangeSpeedsWhenEqual)
         EXPECT_LE(run.left1 + run.side1, run.left2 + std::abs(a) + std::abs(b));
     }
     EXPECT_EQ(collisions, 3);
+}
 
-    // A heavier block keeps going and throws the lighter one back faster.
-    ElasticRun unequal = run;
-    unequal.side1 = blockSide(10);
-    unequal.side2 = blockSide(0);
-    unequal.left1 = 3000;
-    unequal.left2 = 3000 + unequal.side1;
-    unequal.v1 = 4;
-    unequal.v2 = 0;
-    const double momentum = unequal.mass1() * 4;
-    ASSERT_TRUE(unequal.step().collided);
-    EXPECT_GT(unequal.v1, 0);
-    EXPECT_GT(unequal.v2, 4);
-    EXPECT_NEAR(unequal.mass1() * unequal.v1 + unequal.mass2() * unequal.v2, momentum, 1e-6 * momentum);
+TEST(Mechanics, ElasticBlocksOfUnequalMassesWorkedByHand)
+{
+    // Sides 3 and 1: masses 9 and 1. From 2 and -4:
+    // v1' = 2 (9 - 1) / 10 + (-4) 2 / 10 = 0.8 and v2' = (-4)(1 - 9) / 10 + 2 (2)(9) / 10 = 6.8.
+    ElasticRun run;
+    run.trackLeft = 0;
+    run.trackRight = 1000;
+    run.side1 = 3;
+    run.side2 = 1;
+    run.left1 = 100;
+    run.left2 = 103;
+    run.v1 = 2;
+    run.v2 = -4;
+    ASSERT_TRUE(run.step().collided);
+    EXPECT_DOUBLE_EQ(run.v1, 0.8);
+    EXPECT_DOUBLE_EQ(run.v2, 6.8);
+    EXPECT_DOUBLE_EQ(run.left1, 100.8);
+    EXPECT_DOUBLE_EQ(run.left2, 109.8);
+
+    // The window's own sizes, both blocks moving: momentum and energy stay.
+    ElasticRun blocks = run;
+    blocks.trackLeft = 120;
+    blocks.trackRight = 7680;
+    blocks.side1 = blockSide(10);
+    blocks.side2 = blockSide(0);
+    blocks.left1 = 3000;
+    blocks.left2 = 3000 + blocks.side1;
+    blocks.v1 = 4;
+    blocks.v2 = -4;
+    const double m1 = blocks.mass1(), m2 = blocks.mass2();
+    EXPECT_EQ(m1, 1315.0 * 1315.0);
+    EXPECT_EQ(m2, 615.0 * 615.0);
+    ASSERT_TRUE(blocks.step().collided);
+    EXPECT_NEAR(m1 * blocks.v1 + m2 * blocks.v2, m1 * 4 - m2 * 4, 1e-6 * m1);
+    EXPECT_NEAR(m1 * blocks.v1 * blocks.v1 + m2 * blocks.v2 * blocks.v2, (m1 + m2) * 16, 1e-6 * m1);
+    EXPECT_GT(blocks.v1, 0);   // the heavier block keeps going
 }
 
 TEST(Mechanics, BlockSizesAndPlaces)

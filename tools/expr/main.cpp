@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "tools/StandardOutput.h"
+
 namespace {
 
 // A whole number that fits 32 bits is a long, another number a double, the empty
@@ -21,6 +23,9 @@ expr::Variant argument(const QString& text)
 
 void print(const char* key, const QString& value) { std::printf("%s=%s\n", key, value.toUtf8().constData()); }
 
+// The exit code, unless the output was lost.
+int finished(int code) { return tz::tools::finishOutput("tz-expr") ? code : 74; }
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -36,7 +41,8 @@ int main(int argc, char** argv)
     if (args.exitCode) return *args.exitCode;
     if (args.operands.isEmpty()) {
         std::fprintf(stderr, "usage: tz-expr EXPRESSION [VALUE ...]\n"
-                             "  exits 0 with a value, 1 on an error, 2 on a raised failure, 64 on bad usage;\n"
+                             "  exits 0 with a value, 1 on an error, 2 on a raised failure, 64 on bad usage,\n"
+                             "  74 when the output cannot be written;\n"
                              "  VALUEs go to the variables in the order of their upper-cased names;\n"
                              "  a whole number is a long, another number a double, \"\" empty, else text.\n");
         return 64;
@@ -57,9 +63,9 @@ int main(int argc, char** argv)
     print("RPN", expression.RPNExpression());
     if (!raised.isNull()) {
         print("Raised", raised);
-        return 2;
+        return finished(2);
     }
     print("Value", expr::textOf(value));
     print("Kind", QString::fromLatin1(expr::kindName(value.kind)));
-    return expression.ErrorCode() == 0 ? 0 : 1;
+    return finished(expression.ErrorCode() == 0 ? 0 : 1);
 }

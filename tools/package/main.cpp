@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "tools/StandardOutput.h"
+
 namespace {
 
 int usage()
@@ -36,13 +38,18 @@ int main(int argc, char** argv)
          .maxOperands = -1},
         argc, argv);
     if (args.exitCode) return *args.exitCode;
+    // Standard output is flushed once at the end, where a failure to write it shows with
+    // its reason, not whenever a line goes to standard error.
+    std::cerr.tie(nullptr);
     // A failure nobody foresaw still ends as one line and exit 1, never as an abort.
     try {
         // The bytes as given: a file name need not be valid text.
         std::vector<std::string> operands(argv + 1, argv + argc);
         if (const auto end = std::find(operands.begin(), operands.end(), "--"); end != operands.end())
             operands.erase(end);
-        return run(operands);
+        const int code = run(operands);
+        const bool written = tz::tools::finishOutput("tz-package");
+        return code != 0 || written ? code : 1;
     } catch (const std::exception& e) {
         std::cerr << "tz-package: " << kx::visibleName(e.what()) << '\n';
     } catch (...) {

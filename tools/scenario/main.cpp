@@ -1,5 +1,6 @@
 // tz-scenario FILE...: runs scenario files against the real windows, offscreen, and
-// stops with a clear line at the first failed expectation.
+// stops with a clear line at the first failed expectation. The data folder is
+// $TZ_DATA_DIR when it is set, else a fresh temporary folder for each file.
 #include <QApplication>
 #include <cstdio>
 
@@ -26,8 +27,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tz-scenario FILE...\n");
         return 2;
     }
+    const QString dataFolder = qEnvironmentVariable("TZ_DATA_DIR");
     for (const QString& file : files) {
-        const auto result = tz::testkit::runScenarioFile(file);
+        const auto result = tz::testkit::runScenarioFile(file, dataFolder);
         if (!result.passed) {
             std::fprintf(stderr, "FAIL %s\n", qPrintable(result.failure));
             return 1;
