@@ -124,11 +124,12 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
     setDefaultButton(proceed);
     connect(proceed, &QPushButton::clicked, this, &QuestionForm::proceed);
     connect(quitButton, &QPushButton::clicked, this, &QuestionForm::quit);
-    // From the first key the arrows choose and Enter answers (or typing answers).
+    // From the first key typing answers, or the arrows choose and Enter answers; the
+    // focus starts by the question, not down at the buttons.
     if (answer_)
         answer_->setFocus(Qt::OtherFocusReason);
     else
-        proceed->setFocus(Qt::OtherFocusReason);
+        options_.first()->setFocus(Qt::OtherFocusReason);
     setKeyPreview(!options_.isEmpty());
 
     limit_ = new Timer(this, QStringLiteral("Timer1"), q.seconds * 1000);
@@ -139,8 +140,8 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
 
 bool QuestionForm::previewKey(QKeyEvent* event)
 {
-    // Up and Down choose wherever the focus is, so the first Down from Proceed chooses
-    // the first option.
+    // Up and Down choose wherever the focus is: the first Down, from the first option or
+    // from Proceed, chooses the first option.
     if (event->modifiers() & ~Qt::KeypadModifier) return false;
     const int key = event->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down) return false;

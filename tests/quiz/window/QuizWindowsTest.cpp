@@ -168,25 +168,28 @@ TEST(QuestionWindows, NoTimerTickReachesAQuestionThatEnded)
 
 TEST(QuestionWindows, ArrowsChooseAndEnterAnswersFromTheFirstKey)
 {
-    // Keys from the opening focus on; the option chosen after them; where Enter leads.
+    // Where the focus is before the keys; the keys; the option chosen; where Enter leads.
     const struct {
         int n;
+        const char* from;
         std::vector<Qt::Key> arrows;
         const char* chosen;
         const char* next;
     } cases[] = {
-        {1, {Qt::Key_Down}, "Option1", "Login"},                               // the first Down chooses
-        {1, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option3", "Quiz2"},   // "7 , 11"
-        {2, {Qt::Key_Up}, "Option4", "Quiz3"},                                 // nothing chosen: Up takes the last
-        {5, {Qt::Key_Up, Qt::Key_Down}, "Option1", "Quiz6"},                   // and wraps to the first
-        {23, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option5", "Login"},
+        {1, "Option1", {Qt::Key_Down}, "Option1", "Login"},                               // the first Down chooses
+        {1, "Command1", {Qt::Key_Down}, "Option1", "Login"},                              // also from "Proceed >>>"
+        {1, "Option1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option3", "Quiz2"},   // "7 , 11"
+        {2, "Command2", {Qt::Key_Up}, "Option4", "Quiz3"},                // nothing chosen: Up takes the last
+        {5, "Option1", {Qt::Key_Up, Qt::Key_Down}, "Option1", "Quiz6"},   // and wraps to the first
+        {23, "Command1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option5", "Login"},
     };
     for (const auto& c : cases) {
         TestSession session;
         session.open("Login");
         const QString w = questionWindow(c.n);
         tz::Form* form = session.open(w);
-        EXPECT_EQ(form->focusWidget(), TestSession::get<QWidget>(w, "Command1")) << c.n;
+        EXPECT_EQ(form->focusWidget(), TestSession::get<QWidget>(w, "Option1")) << c.n;
+        TestSession::get<QWidget>(w, c.from)->setFocus();
         for (Qt::Key key : c.arrows) QTest::keyClick(form->focusWidget(), key);
         auto* chosen = TestSession::get<QRadioButton>(w, c.chosen);
         EXPECT_TRUE(chosen->isChecked()) << c.n << ' ' << c.chosen;
