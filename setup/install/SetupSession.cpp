@@ -132,9 +132,11 @@ void SetupSession::findEarlierInstallation()
     const bool keepOpen = p.hasKey(QStringLiteral("Setup"), QStringLiteral("UpdateInstall")) && !s.updateInstall;
     if (keepOpen) return;
     destinationLocked_ = true;
-    const ProfileFile info = ProfileFile::load(folder + u'/' + QLatin1String(kUninstallInfoName));
-    if (!info.hasKey(QStringLiteral("General"), QStringLiteral("ProgramGroupDir"))) return;
-    QString group = info.readString(QStringLiteral("General"), QStringLiteral("ProgramGroupDir"));
+    InstallRecord info;
+    if (InstallRecord::load(folder + u'/' + QLatin1String(kUninstallInfoName), info) != InstallRecord::Load::Loaded)
+        return;
+    QString group = info.general().programGroupDir;
+    if (group.isEmpty()) return;
     const QString menu = programsMenu() + u'/';
     const qsizetype at = group.indexOf(menu, 0, Qt::CaseInsensitive);
     if (at >= 0) group.remove(at, menu.size());
@@ -190,10 +192,10 @@ StartResult SetupSession::start(InstallHost& host)
     return s.silentInstall ? StartResult::Silent : StartResult::ShowWizard;
 }
 
-InstallOutcome SetupSession::install(InstallHost& host)
+InstallOutcome SetupSession::install(InstallHost& host, bool silent)
 {
     Installation installation({*script_, language_, *placeholders_, *package_, registry_, services_, host});
-    const InstallOutcome outcome = installation.run(entries_, choices_);
+    const InstallOutcome outcome = installation.run(entries_, choices_, silent);
     errors_ = installation.errors();
     retry_ = outcome == InstallOutcome::RetryDestination;
     return outcome;
@@ -201,7 +203,7 @@ InstallOutcome SetupSession::install(InstallHost& host)
 
 InstallOutcome SetupSession::installSilently(InstallHost& host)
 {
-    InstallOutcome outcome = install(host);
+    InstallOutcome outcome = install(host, true);
     // Without a window there is no page to correct the folder on.
     if (outcome == InstallOutcome::RetryDestination) outcome = InstallOutcome::Ended;
     return outcome;

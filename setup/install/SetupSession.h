@@ -24,8 +24,9 @@ public:
     // The checks and proposals before the window shows, in their order; messages go to
     // `host`. End: the setup stops (after `cleanUp`).
     StartResult start(InstallHost& host);
-    InstallOutcome install(InstallHost& host);
-    // Silent: install at once with the proposals and the boxes as they start.
+    InstallOutcome install(InstallHost& host, bool silent = false);
+    // Silent: install at once with the proposals and the boxes as they start; a file that
+    // cannot be installed ends it.
     InstallOutcome installSilently(InstallHost& host);
 
     struct Finish {

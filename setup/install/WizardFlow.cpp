@@ -12,14 +12,72 @@ PageSwitches PageSwitches::from(const SetupSettings& s, int languageCount)
     return p;
 }
 
+const std::array<PageRule, 10>& pageTable()
+{
+    static const std::array<PageRule, 10> table = {{
+        {LanguagePage, LeaveCheck::None},
+        {WelcomePage, LeaveCheck::None},
+        {LicencePage, LeaveCheck::None},
+        {ReadmePage, LeaveCheck::None},
+        {UserInfoPage, LeaveCheck::RequiredFields},
+        {DestinationPage, LeaveCheck::Destination},
+        {ProgramGroupPage, LeaveCheck::ProgramGroup},
+        {SummaryPage, LeaveCheck::None},
+        {InstallingPage, LeaveCheck::None},
+        {FinishPage, LeaveCheck::None},
+    }};
+    return table;
+}
+
+bool pageShown(const PageSwitches& s, int page)
+{
+    if (page >= LanguagePage && page <= SummaryPage) return s.on[page];
+    if (page == FinishPage) return s.finish;
+    return page == InstallingPage;
+}
+
+int pageAfterInstall(const PageSwitches& s, InstallOutcome outcome)
+{
+    switch (outcome) {
+    case InstallOutcome::Completed: return FinishPage;
+    case InstallOutcome::RetryDestination: return pageShown(s, DestinationPage) ? DestinationPage : 0;
+    case InstallOutcome::Ended:
+    case InstallOutcome::Cancelled: return 0;
+    }
+    return 0;
+}
+
+LeaveVerdict leavePage(int page, const PageInputs& in)
+{
+    using Kind = LeaveVerdict::Kind;
+    const LeaveCheck check =
+        page >= LanguagePage && page <= FinishPage ? pageTable()[page - 1].leave : LeaveCheck::None;
+    switch (check) {
+    case LeaveCheck::RequiredFields:
+        for (int i = 0; i < static_cast<int>(in.fields.size()); ++i)
+            if (in.fields[i].shown && in.fields[i].required && in.fields[i].empty) return {Kind::FocusField, i};
+        break;
+    case LeaveCheck::Destination:
+        if (in.destination.isEmpty()) return {Kind::NoDestination};
+        if (in.freeSpace < in.requiredSpace) return {Kind::NotEnoughSpace};
+        break;
+    case LeaveCheck::ProgramGroup:
+        if (in.programGroup.isEmpty()) return {Kind::NoProgramGroup};
+        break;
+    case LeaveCheck::None: break;
+    }
+    return {};
+}
+
 PageView resolvePage(const PageSwitches& s, int n, bool forward)
 {
+    if (n > SummaryPage) return PageView{n, false, false, n == FinishPage && !pageShown(s, FinishPage)};
     PageView v;
     while (n >= LanguagePage && n <= SummaryPage) {
-        v = PageView{n, false, true};
+        v = PageView{n, false, true, false};
         for (int k = 1; k < n; ++k) v.backVisible = v.backVisible || s.on[k];
         for (int k = n + 1; k <= SummaryPage; ++k) v.nextInstalls = v.nextInstalls && !s.on[k];
-        if (s.on[n]) return v;
+        if (pageShown(s, n)) return v;
         n += forward ? 1 : -1;
         // Nothing before: the travel turns, as Back is hidden on the first page shown.
         if (n < LanguagePage) {
@@ -27,7 +85,7 @@ PageView resolvePage(const PageSwitches& s, int n, bool forward)
             forward = true;
         }
     }
-    return PageView{n, false, false};
+    return PageView{n, false, false, false};
 }
 
 QString sizeText(uint64_t bytes)

@@ -65,7 +65,7 @@ struct OutputSystem {
     int out = -1;
     uint64_t limit = 0;
     bool overflow = false;
-    bool writeFailed = false;
+    int writeError = 0;
 
     OutputSystem()
     {
@@ -133,7 +133,7 @@ struct OutputSystem {
             const ssize_t n = ::write(h->out, p, size_t(left));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                sys->writeFailed = true;
+                sys->writeError = n < 0 ? errno : ENOSPC;
                 return -1;
             }
             p += n;
@@ -221,15 +221,20 @@ void applyStoredDetails(int fd, const mscabd_file& file)
     ::fchmod(fd, mode);
 }
 
-// Sizes that no true cabinet has, or that the destination cannot take, before anything is written.
-bool sizesFit(const mscabd_cabinet& cab, int destination, const FreeSpace& freeSpace)
+// Sizes that no true cabinet has, before anything is written.
+bool sizesPossible(const mscabd_cabinet& cab)
 {
-    uint64_t total = 0;
     for (const mscabd_file* f = cab.files; f; f = f->next) {
         const uint64_t end = uint64_t(f->offset) + f->length;
         if (!f->folder || end > uint64_t(f->folder->num_blocks) * kBlockMax) return false;
-        total += f->length;
     }
+    return true;
+}
+
+bool spaceFor(const mscabd_cabinet& cab, int destination, const FreeSpace& freeSpace)
+{
+    uint64_t total = 0;
+    for (const mscabd_file* f = cab.files; f; f = f->next) total += f->length;
     const auto free = freeSpace ? freeSpace(destination) : statvfsFreeSpace(destination);
     return !free || total <= *free;
 }
@@ -267,17 +272,24 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
         report.error = "cannot open cabinet " + visibleName(cabinet.string());
         return report;
     }
-    auto fail = [&report](std::string message) {
-        if (report.ok) report.error = std::move(message);
+    auto fail = [&report](std::string message, int error = errno) {
+        if (report.ok) {
+            report.error = std::move(message);
+            report.errorNumber = error;
+        }
         report.ok = false;
     };
     auto corrupted = [&] {
-        fail(kCorruptedSetupMessage);
+        fail(kCorruptedSetupMessage, 0);
         report.corrupted = true;
     };
     report.ok = true;
-    if (!sizesFit(*dec.cab, destination, freeSpace)) {
+    if (!sizesPossible(*dec.cab)) {
         corrupted();
+        return report;
+    }
+    if (!spaceFor(*dec.cab, destination, freeSpace)) {
+        fail("not enough space for " + visibleName(memberName(*dec.cab->files)), ENOSPC);
         return report;
     }
     for (mscabd_file* f = dec.cab->files; f; f = f->next) {
@@ -285,7 +297,7 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
         const auto parts = memberComponents(name);
         if (!parts) {
             report.refused.push_back(name);
-            fail("refused member name " + visibleName(name));
+            fail("refused member name " + visibleName(name), 0);
             continue;
         }
         Fd held;
@@ -312,11 +324,12 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
         dec.system.out = -1;
         if (result != MSPACK_ERR_OK) {
             ::unlinkat(folder, leaf.c_str(), 0);
-            if (dec.system.overflow) {
+            // Data that does not decode, or decodes to more than declared, is a damaged cabinet.
+            if (dec.system.overflow || dec.system.writeError == 0) {
                 corrupted();
                 return report;
             }
-            fail("cannot extract " + visibleName(name));
+            fail("cannot extract " + visibleName(name), std::exchange(dec.system.writeError, 0));
             continue;
         }
         applyStoredDetails(out.get(), *f);

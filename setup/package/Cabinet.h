@@ -19,7 +19,8 @@ struct CabinetMember {
 
 struct ExtractReport {
     bool ok = false;                    // every member written; false for an unreadable cabinet
-    bool corrupted = false;             // sizes that cannot be true or do not fit: the rest was not unpacked
+    bool corrupted = false;             // sizes or data that cannot be true: the rest was not unpacked
+    int errorNumber = 0;                // the system's reason (errno) of the first failure that had one
     std::vector<std::string> written;   // member names written
     std::vector<std::string> refused;   // member names that would leave the destination
     std::string error;                  // the first failure, for the caller's message, control characters visible
@@ -36,8 +37,9 @@ std::optional<std::vector<CabinetMember>> listCabinet(const std::filesystem::pat
 // the way and replacing existing files (read-only ones included); each file gets the
 // member's date, time and attributes. Members that would land outside `destination`
 // are refused, not written. No symbolic link below `destination` is ever followed.
-// A member that would outgrow its declared size, its folder's data or the free space
-// stops the extraction as corrupted, leaving no part of that member behind.
+// A member that would outgrow its declared size or its folder's data, or whose data does
+// not decode, stops the extraction as corrupted, leaving no part of that member behind;
+// members larger than the free space stop it before anything is written (ENOSPC).
 ExtractReport extractCabinet(const std::filesystem::path& cabinet, const std::filesystem::path& destination,
                              const FreeSpace& freeSpace = {});
 // The same into a folder the caller has opened (O_DIRECTORY); the descriptor stays the caller's.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -88,6 +89,7 @@ bool PackageReader::copyOut(uint64_t offset, uint64_t size, const fs::path& to, 
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!out) {
+        copyError_ = errno;
         if (fd >= 0) ::close(fd);
         status = PayloadStatus::CopyFailed;
         return false;
@@ -100,17 +102,20 @@ bool PackageReader::copyOut(uint64_t offset, uint64_t size, const fs::path& to, 
         if (std::fread(block.data(), 1, n, file_) != n)
             status = PayloadStatus::PackageTruncated;
         else if (std::fwrite(block.data(), 1, n, out) != n)
-            status = PayloadStatus::CopyFailed;
+            status = PayloadStatus::CopyFailed, copyError_ = errno;
         else if (copied += n; progress && !progress(copied))
             status = PayloadStatus::Cancelled;
     }
-    if (std::fclose(out) != 0 && status == PayloadStatus::Extracted) status = PayloadStatus::CopyFailed;
+    if (std::fclose(out) != 0 && status == PayloadStatus::Extracted)
+        status = PayloadStatus::CopyFailed, copyError_ = errno;
     return status == PayloadStatus::Extracted;
 }
 
 PayloadStatus PackageReader::withPayloadCopy(uint64_t size, const Progress& progress,
                                              const std::function<bool(const fs::path&)>& use)
 {
+    lastExtraction_ = {};
+    copyError_ = 0;
     if (folder_.empty()) return PayloadStatus::CopyFailed;
     const fs::path cabinet = folder_ / kPayloadCabinetName;
     PayloadStatus status = PayloadStatus::Extracted;
@@ -121,16 +126,29 @@ PayloadStatus PackageReader::withPayloadCopy(uint64_t size, const Progress& prog
     return status;
 }
 
-PayloadStatus PackageReader::extractPayload(uint64_t size, const fs::path& destination, const Progress& progress)
+PayloadStatus PackageReader::extractPayload(uint64_t size, const fs::path& destination, const Progress& progress,
+                                            const std::string& onlyMember)
 {
-    return withPayloadCopy(size, progress,
-                           [&](const fs::path& cabinet) { return extractCabinet(cabinet, destination).ok; });
+    return withPayloadCopy(size, progress, [&](const fs::path& cabinet) {
+        if (!onlyMember.empty()) {
+            const auto members = listCabinet(cabinet);
+            if (!members || members->size() != 1 || members->front().name != onlyMember) {
+                lastExtraction_.corrupted = true;
+                lastExtraction_.error = kCorruptedSetupMessage;
+                return false;
+            }
+        }
+        lastExtraction_ = extractCabinet(cabinet, destination);
+        return lastExtraction_.ok;
+    });
 }
 
 PayloadStatus PackageReader::extractPayloadAt(uint64_t size, int destination, const Progress& progress)
 {
-    return withPayloadCopy(size, progress,
-                           [&](const fs::path& cabinet) { return extractCabinetAt(cabinet, destination).ok; });
+    return withPayloadCopy(size, progress, [&](const fs::path& cabinet) {
+        lastExtraction_ = extractCabinetAt(cabinet, destination);
+        return lastExtraction_.ok;
+    });
 }
 
 std::optional<std::vector<CabinetMember>> PackageReader::listPayload(uint64_t size)

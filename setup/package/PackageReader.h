@@ -46,9 +46,14 @@ public:
     const Layout& layout() const { return layout_; }
 
     // Copies `size` bytes at the cursor into "file.cab", unpacks it into `destination`,
-    // deletes the copy and moves the cursor past the cabinet whatever the outcome.
-    PayloadStatus extractPayload(uint64_t size, const std::filesystem::path& destination,
-                                 const Progress& progress = {});
+    // deletes the copy and moves the cursor past the cabinet whatever the outcome. With
+    // `onlyMember` the cabinet must hold that one file and nothing else (or it is corrupted).
+    PayloadStatus extractPayload(uint64_t size, const std::filesystem::path& destination, const Progress& progress = {},
+                                 const std::string& onlyMember = {});
+    // Why the last payload failed: the unpacking's report, and the reason (errno) of a
+    // failed copy.
+    const ExtractReport& lastExtraction() const { return lastExtraction_; }
+    int lastCopyError() const { return copyError_; }
     // The same into a folder the caller has opened.
     PayloadStatus extractPayloadAt(uint64_t size, int destination, const Progress& progress = {});
     void skipPayload(uint64_t size) { cursor_ += size; }
@@ -79,6 +84,8 @@ private:
     uint64_t fileSize_ = 0;
     uint64_t cursor_ = 0;
     Layout layout_;
+    ExtractReport lastExtraction_;
+    int copyError_ = 0;
 };
 
 }   // namespace kx

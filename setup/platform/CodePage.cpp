@@ -32,6 +32,7 @@ char16_t toUnicode(unsigned char byte, CodePage page)
 
 QString decode(const QByteArray& bytes, CodePage page)
 {
+    if (page == CodePage::Utf8) return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i]), page));
     return text;
@@ -39,6 +40,7 @@ QString decode(const QByteArray& bytes, CodePage page)
 
 QByteArray encode(const QString& text, CodePage page)
 {
+    if (page == CodePage::Utf8) return text.toUtf8();
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b) table[b] = toUnicode(static_cast<unsigned char>(b), page);
     QByteArray bytes;

@@ -1,10 +1,12 @@
 // setup: installs the suite from the package appended to this program.
+#include "Interruption.h"
 #include "TForm1.h"
 
 #include "platform/SystemLanguage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,6 +39,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    kx::catchInterruptions();
     const bool gui = kx::displayAvailable();
     const auto app = kx::makeApplication(argc, argv, gui);
     QCoreApplication::setApplicationName(QStringLiteral("setup"));
@@ -55,15 +58,22 @@ int main(int argc, char** argv)
     kx::SetupSession session(services, registry, kx::SystemFolders::current(), QCoreApplication::applicationFilePath(),
                              QDir::tempPath(), kx::systemLanguageId());
     if (!session.openPackage()) {
-        host.tell(corrupted);
+        if (!kx::interruptRequested()) host.tell(corrupted);
         return 1;
     }
+    const auto interrupted = [&] {
+        session.cleanUp();
+        return 128 + kx::interruptSignal();
+    };
+    if (kx::interruptRequested()) return interrupted();
     switch (session.start(host)) {
     case kx::StartResult::End: session.cleanUp(); return 1;
     case kx::StartResult::Silent: {
+        // Any file or item not installed is a failed installation for whoever scripted it.
         const kx::InstallOutcome outcome = session.installSilently(host);
+        if (kx::interruptRequested()) return interrupted();
         session.cleanUp();
-        return outcome == kx::InstallOutcome::Completed ? 0 : 1;
+        return outcome == kx::InstallOutcome::Completed && !session.errors() ? 0 : 1;
     }
     case kx::StartResult::ShowWizard: break;
     }
@@ -78,6 +88,8 @@ int main(int argc, char** argv)
         session.cleanUp();
         return 1;
     }
+    QSocketNotifier stop(kx::interruptDescriptor(), QSocketNotifier::Read);
+    QObject::connect(&stop, &QSocketNotifier::activated, &form, &kx::TForm1::interrupt);
     form.show();
     QTimer::singleShot(0, &form, &kx::TForm1::begin);
     QObject::connect(&form, &kx::TForm1::finished, app.get(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -84,7 +84,13 @@ TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrde
         progress.push_back(copied);
         return true;
     };
-    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record), PayloadStatus::Extracted);
+    // A payload must hold the one file its entry names: another name is a damaged package
+    // and unpacks nothing.
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", {}, "other.bin"), PayloadStatus::ExtractFailed);
+    EXPECT_TRUE(reader.lastExtraction().corrupted);
+    EXPECT_FALSE(fs::exists(dir / "dest"));
+    reader.rewind();
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record, "app.bin"), PayloadStatus::Extracted);
     EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
     EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
     EXPECT_EQ(test::readFile(dir / "dest/Uninstall.exe"), "uninstaller");

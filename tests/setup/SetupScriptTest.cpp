@@ -337,13 +337,17 @@ TEST_F(ShippedData, ScriptDescribesThisSuite)
                 s.dialogReady && s.dialogFinish);
     EXPECT_FALSE(s.dialogReadme || s.dialogUserInfo);
     EXPECT_TRUE(s.uninstall && s.showAddRemove);
-    EXPECT_EQ(s.filesCount, 2);
-    ASSERT_TRUE(script.fileEntry(0) && script.fileEntry(1));
+    EXPECT_EQ(s.filesCount, 3);
+    ASSERT_TRUE(script.fileEntry(0) && script.fileEntry(1) && script.fileEntry(2));
     EXPECT_TRUE(script.fileEntry(0)->destination.endsWith("/talvane-zuvazeza"));
     EXPECT_TRUE(script.fileEntry(1)->destination.endsWith("/Uninstall.exe"));
+    EXPECT_TRUE(script.fileEntry(2)->destination.endsWith("/talvane-zuvazeza.svg"));
     const auto shortcuts = script.items(ItemSection::Shortcuts);
     ASSERT_EQ(shortcuts.size(), 2u);
-    for (const QStringList& item : shortcuts) EXPECT_TRUE(item[0].startsWith("<ProgramGroup>/"));
+    for (const QStringList& item : shortcuts) {
+        EXPECT_TRUE(item[0].startsWith("<ProgramGroup>/"));
+        EXPECT_EQ(item[5], "<InstallDir>/talvane-zuvazeza.svg");
+    }
 }
 
 TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)

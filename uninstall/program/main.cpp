@@ -112,10 +112,10 @@ int main(int argc, char** argv)
     case kx::UninstallRun::Second: {
         if (argc != 2) return 0;
         const QString copies = QFileInfo(self).absolutePath();
-        const bool done = uninstaller.work(copies + QStringLiteral("/") + QLatin1String(kx::kCopyInfoName),
-                                           QString::fromLocal8Bit(argv[1]));
+        const kx::UninstallResult result = uninstaller.work(
+            copies + QStringLiteral("/") + QLatin1String(kx::kCopyInfoName), QString::fromLocal8Bit(argv[1]));
         kx::Uninstaller::removePrivateFolder(copies);
-        return done ? 0 : 1;
+        return result == kx::UninstallResult::Removed ? 0 : 1;
     }
     case kx::UninstallRun::None: return 0;
     }

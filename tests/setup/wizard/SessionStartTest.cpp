@@ -77,8 +77,12 @@ TEST_F(Start, EarlierInstallationIsProposedAndItsUninstallerRun)
     const fs::path earlier = home() / "old place";
     test::writeFile(earlier / "Uninstall.exe", "#!/bin/sh\n");
     const QString menu = q(home() / ".local/share/applications");
-    test::writeFile(earlier / "Uninstall.ini",
-                    "[General]\r\nProgramGroupDir=" + (menu + "/Old Group").toStdString() + "\r\n");
+    InstallRecord earlierRecord;
+    RecordGeneral general;
+    general.installDir = q(earlier);
+    general.programGroupDir = menu + "/Old Group";
+    earlierRecord.setGeneral(general);
+    ASSERT_TRUE(earlierRecord.save(q(earlier / "Uninstall.ini")));
     registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App",
                         "UninstallString", RegistryValue::string(q(earlier / "Uninstall.exe")));
     fs::create_directories(home() / ".local/share/applications/Games");

@@ -123,3 +123,60 @@ TEST(WizardFlow, AllowedSystemsAndSummary)
 
 }   // namespace
 }   // namespace kx
+
+namespace kx {
+namespace {
+
+// The checks each page makes before Next leaves it, and where the installation leads.
+TEST(WizardFlow, LeaveChecksAndTheWayOutOfTheInstallation)
+{
+    using Kind = LeaveVerdict::Kind;
+    PageInputs in;
+    in.destination = QStringLiteral("/opt/x");
+    in.freeSpace = 100;
+    in.requiredSpace = 100;
+    in.programGroup = QStringLiteral("X");
+    in.fields = {{{true, false, true}, {true, true, true}, {true, true, true}}};
+    struct Case {
+        const char* what;
+        int page;
+        PageInputs inputs;
+        Kind kind;
+        int field;
+    };
+    PageInputs noRoom = in, noFolder = in, noGroup = in, filled = in;
+    noRoom.freeSpace = 99;
+    noFolder.destination.clear();
+    noGroup.programGroup.clear();
+    filled.fields[1].empty = filled.fields[2].empty = false;
+    const Case cases[] = {
+        {"first required empty field", UserInfoPage, in, Kind::FocusField, 1},
+        {"required fields filled", UserInfoPage, filled, Kind::Go, -1},
+        {"no destination", DestinationPage, noFolder, Kind::NoDestination, -1},
+        {"one byte short", DestinationPage, noRoom, Kind::NotEnoughSpace, -1},
+        {"exactly enough", DestinationPage, in, Kind::Go, -1},
+        {"no program group", ProgramGroupPage, noGroup, Kind::NoProgramGroup, -1},
+        {"the welcome page checks nothing", WelcomePage, noGroup, Kind::Go, -1},
+    };
+    for (const Case& c : cases) {
+        const LeaveVerdict v = leavePage(c.page, c.inputs);
+        EXPECT_EQ(v.kind, c.kind) << c.what;
+        EXPECT_EQ(v.field, c.field) << c.what;
+    }
+
+    const PageSwitches withDestination = switches({6}, 1), without = switches({2}, 1);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Completed), FinishPage);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::RetryDestination), DestinationPage);
+    // Without the destination page the folder cannot change: the setup ends instead of looping.
+    EXPECT_EQ(pageAfterInstall(without, InstallOutcome::RetryDestination), 0);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Cancelled), 0);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Ended), 0);
+    // The finish page is filled and left at once when it is off.
+    EXPECT_TRUE(resolvePage(without, FinishPage, true).pressNext);
+    PageSwitches finishing = without;
+    finishing.finish = true;
+    EXPECT_FALSE(resolvePage(finishing, FinishPage, true).pressNext);
+}
+
+}   // namespace
+}   // namespace kx

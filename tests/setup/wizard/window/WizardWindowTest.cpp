@@ -53,8 +53,11 @@ protected:
         std::string script = readFile(std::string(KX_SETUP_DATA_DIR) + "/kxsetup.ini");
         script.replace(script.find("?0?Overwrite"), 3, "?SIZE0?");
         script.replace(script.find("?0?Overwrite"), 3, "?SIZE1?");
+        script.replace(script.find("?0?Overwrite"), 3, "?SIZE2?");
         script.replace(script.find("FilesSize=0"), 11, "FilesSize=9312256");
-        return build(script, {{"talvane-zuvazeza", "#!/bin/sh\n"}, {"Uninstall.exe", "#!/bin/sh\n"}});
+        return build(script, {{"talvane-zuvazeza", "#!/bin/sh\n"},
+                              {"Uninstall.exe", "#!/bin/sh\n"},
+                              {"talvane-zuvazeza.svg", "<svg/>"}});
     }
     template <class W = QWidget>
     W* w(const char* name)
@@ -131,7 +134,7 @@ TEST_F(Wizard, ProductPagesRunInOrderAndInstall)
     EXPECT_FALSE(visible("BtnCancel"));
     click("BtnNext");
     EXPECT_TRUE(form->ended());
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.empty()) << (dialogs.shown.empty() ? "" : dialogs.shown[0].text.toStdString());
 
     EXPECT_EQ(readFile(home() / ".local/opt/Talvane Zuvazeza 2009/talvane-zuvazeza"), "#!/bin/sh\n");
     const QString menu = q(home() / ".local/share/applications/Talvane Zuvazeza 2009");

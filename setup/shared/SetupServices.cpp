@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
+#include <QUrl>
 
 #include <dlfcn.h>
 #include <grp.h>
@@ -68,15 +69,22 @@ bool SystemServices::open(const QString& target, const QString& workingFolder)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {target}, workingFolder);
 }
 
-bool SystemServices::start(const QString& program, const QString& parameters, const QString& workingFolder, WindowMode,
-                           bool wait)
+bool SystemServices::start(const QString& program, const QString& parameters, const QString& workingFolder,
+                           WindowMode mode, bool wait)
 {
-    const QStringList args = QProcess::splitCommand(parameters);
-    if (!wait) return QProcess::startDetached(program, args, workingFolder);
     QProcess process;
+    process.setProgram(program);
+    process.setArguments(QProcess::splitCommand(parameters));
     process.setWorkingDirectory(workingFolder);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, args);
+    if (mode == WindowMode::Hidden) {
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+    if (!wait) return process.startDetached();
+    process.start();
     if (!process.waitForStarted()) return false;
     while (!process.waitForFinished(50)) {
         if (process.state() == QProcess::NotRunning) break;
@@ -169,8 +177,35 @@ std::optional<QString> SystemServices::installFont(const QString& file, const QS
         QFile::remove(copy);
         if (!QFile::copy(file, copy)) return std::nullopt;
     }
-    runQuietly(QStringLiteral("fc-cache"), {fontFolder});
+    refreshFonts(fontFolder);
     return copy;
+}
+
+void SystemServices::refreshFonts(const QString& fontFolder) { runQuietly(QStringLiteral("fc-cache"), {fontFolder}); }
+
+bool SystemServices::setWallpaper(const QString& picture)
+{
+    const QString uri = QUrl::fromLocalFile(picture).toString();
+    bool any = false;
+    // GNOME and its relatives keep one picture for the light and one for the dark style.
+    for (const char* key : {"picture-uri", "picture-uri-dark"})
+        any = runQuietly(
+                  QStringLiteral("gsettings"),
+                  {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.background"), QLatin1String(key), uri}) ||
+              any;
+    any = runQuietly(QStringLiteral("plasma-apply-wallpaperimage"), {picture}) || any;
+    // Xfce has one property per monitor and workspace.
+    QProcess list;
+    list.start(QStringLiteral("xfconf-query"),
+               {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-l")});
+    if (list.waitForFinished(5000))
+        for (const QString& property : QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n'))
+            if (property.endsWith(QLatin1String("/last-image")))
+                any = runQuietly(QStringLiteral("xfconf-query"),
+                                 {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-p"), property,
+                                  QStringLiteral("-s"), picture}) ||
+                      any;
+    return any;
 }
 
 LibraryRegistration SystemServices::registerLibrary(const QString& file)

@@ -26,7 +26,7 @@ public:
     // The desktop's "open" action on a file, folder or address.
     virtual bool open(const QString& target, const QString& workingFolder = {}) = 0;
     // Starts a program with a parameter text split as a shell would; with `wait` it
-    // returns once the program has ended.
+    // returns once the program has ended. Hidden: no input and no output shown.
     virtual bool start(const QString& program, const QString& parameters, const QString& workingFolder, WindowMode mode,
                        bool wait) = 0;
     // Asks the desktop session to restart; false when no service answered.
@@ -44,6 +44,10 @@ public:
     // copy's path, or nothing on failure.
     virtual std::optional<QString> installFont(const QString& file, const QString& fontFolder) = 0;
     virtual LibraryRegistration registerLibrary(const QString& file) = 0;
+    // After fonts were added or removed in `fontFolder`.
+    virtual void refreshFonts(const QString& fontFolder) = 0;
+    // Through the desktop's own setting (GNOME, KDE, Xfce); false when none took it.
+    virtual bool setWallpaper(const QString& picture) = 0;
 
     // Lets pending window events run, then waits `ms` milliseconds.
     virtual void pause(int ms) = 0;
@@ -64,6 +68,8 @@ public:
     bool administrator() override;
     std::optional<QString> installFont(const QString& file, const QString& fontFolder) override;
     LibraryRegistration registerLibrary(const QString& file) override;
+    void refreshFonts(const QString& fontFolder) override;
+    bool setWallpaper(const QString& picture) override;
     void pause(int ms) override;
 };
 
