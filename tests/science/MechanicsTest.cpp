@@ -34,10 +34,10 @@ TEST(Mechanics, MomentumInputIsCheckedBeforeARun)
         const char* error;   // part of the message, nullptr: accepted
     };
     const Case cases[] = {
-        {{"2", "4", "4", "-2", "2,5", "0,2"}, nullptr},       {{"0", "4", "4", "-2", "2,5", "0,2"}, "masses"},
-        {{"2", "4", "-4", "-2", "2,5", "0,2"}, "masses"},     {{"2", "x", "4", "-2", "2,5", "0,2"}, "numbers"},
-        {{"2", "4", "4", "-2", "2,5", "1e300"}, "numbers"},   {{"2", "1", "4", "2", "2,5", "0,2"}, "never meet"},
-        {{"2", "-3", "4", "-3", "2,5", "0,2"}, "never meet"},
+        {{"2", "4", "4", "-2", "2,5", "0,2"}, nullptr},     {{"0", "4", "4", "-2", "2,5", "0,2"}, "masses"},
+        {{"2", "4", "-4", "-2", "2,5", "0,2"}, "masses"},   {{"2", "x", "4", "-2", "2,5", "0,2"}, "numbers"},
+        {{"2", "4", "4", "-2", "2,5", "1e300"}, "numbers"}, {{"2", "1", "4", "2", "2,5", "0,2"}, nullptr},
+        {{"2", "-3", "4", "-3", "2,5", "0,2"}, nullptr},
     };
     for (const Case& c : cases) {
         QString texts[6];
@@ -65,7 +65,7 @@ TEST(Mechanics, MomentumRunFromStartToStop)
     EXPECT_EQ(run.r2, 32);
     int steps = 0;
     while (!run.impact && steps < 1000) {
-        run.step(800);
+        run.step();
         ++steps;
     }
     ASSERT_TRUE(run.impact);
@@ -73,7 +73,7 @@ TEST(Mechanics, MomentumRunFromStartToStop)
     EXPECT_LT(run.x2 - run.r2, run.x1 + run.r1);
     EXPECT_NEAR(run.v1, -0.8, 1e-12);
     EXPECT_NEAR(run.v2, 0.4, 1e-12);
-    while (run.step(800) && steps < 100000) ++steps;
+    while (run.step() && steps < 100000) ++steps;
     EXPECT_TRUE(run.stopped1 && run.stopped2);
     // Decelerating from -0.8 at 2.5 per second, the left ball stops near 0.3 s.
     EXPECT_NEAR(run.t, 0.3, 0.02);
@@ -84,15 +84,27 @@ TEST(Mechanics, MomentumRunFromStartToStop)
     EXPECT_EQ(heavier.r2, 16);
 }
 
-TEST(Mechanics, BallsThatLeaveTheWindowStopTheRun)
+TEST(Mechanics, RunsWhoseBallsNeverStopGoOn)
 {
-    MomentumRun run;
-    // Elastic and without deceleration: after the impact both roll off the window.
-    run.start({2, 4, 2, -4, 0, 1});
-    int steps = 0;
-    while (run.step(800) && steps < 100000) ++steps;
-    EXPECT_LT(steps, 1000);
-    EXPECT_TRUE(run.impact);
+    struct Case {
+        const char* what;
+        MomentumInput input;
+        bool impact;
+    };
+    const Case cases[] = {
+        {"the right ball runs away", {2, 1, 4, 2, 2.5, 0.2}, false},
+        {"both roll off without deceleration", {2, 4, 2, -4, 0, 1}, true},
+        {"the heavy left ball still moves right after the impact", {1000000, 4, 0.000001, -2, 2.5, 0.2}, true},
+    };
+    for (const Case& c : cases) {
+        MomentumRun run;
+        run.start(c.input);
+        bool moving = true;
+        for (int i = 0; i < 100000 && moving; ++i) moving = run.step();
+        EXPECT_TRUE(moving) << c.what;
+        EXPECT_EQ(run.impact, c.impact) << c.what;
+        EXPECT_FALSE(run.stopped1 && run.stopped2) << c.what;
+    }
 }
 
 TEST(Mechanics, ImpactSpeedsWorkedByHand)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 #include "common/Controls.h"
 #include "common/DataFiles.h"
@@ -230,6 +231,61 @@ TEST(ResultWindows, OKRecordsTheResultAndReturnsToTheMainPageLockedOrToTheCertif
         EXPECT_EQ(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled(), !locked);
         EXPECT_EQ(TestSession::get<QWidget>("Login", "Image12")->isEnabled(), !locked);
         EXPECT_EQ(tz::Forms::isVisible("CertificateQuiz20"), r.correct == 30);
+    }
+}
+
+TEST(QuestionWindows, ArrowsChooseAndEnterAnswersFromTheFirstKey)
+{
+    // Where the focus is before the keys; the keys; the option chosen; where Enter leads.
+    const struct {
+        int n;
+        const char* from;
+        std::vector<Qt::Key> arrows;
+        const char* chosen;
+        const char* next;
+    } cases[] = {
+        {1, "Option1", {Qt::Key_Down}, "Option1", "Login"},                               // the first Down chooses
+        {1, "Command1", {Qt::Key_Down}, "Option1", "Login"},                              // also from "Proceed >>>"
+        {1, "Option1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option3", "Quiz2"},   // "7 , 11"
+        {2, "Command2", {Qt::Key_Up}, "Option4", "Quiz3"},                // nothing chosen: Up takes the last
+        {5, "Option1", {Qt::Key_Up, Qt::Key_Down}, "Option1", "Quiz6"},   // and wraps to the first
+        {23, "Command1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option5", "Login"},
+    };
+    for (const auto& c : cases) {
+        TestSession session;
+        session.open("Login");
+        const QString w = questionWindow(c.n);
+        tz::Form* form = session.open(w);
+        EXPECT_EQ(form->focusWidget(), TestSession::get<QWidget>(w, "Option1")) << c.n;
+        TestSession::get<QWidget>(w, c.from)->setFocus();
+        for (Qt::Key key : c.arrows) QTest::keyClick(form->focusWidget(), key);
+        auto* chosen = TestSession::get<QRadioButton>(w, c.chosen);
+        EXPECT_TRUE(chosen->isChecked()) << c.n << ' ' << c.chosen;
+        EXPECT_EQ(form->focusWidget(), chosen) << c.n;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        session.dialogs.messages.clear();
+        EXPECT_FALSE(tz::Forms::isLoaded(w)) << c.n;
+        EXPECT_TRUE(tz::Forms::isVisible(c.next)) << c.n << " to " << c.next;
+    }
+}
+
+TEST(QuestionWindows, TypingReplacesThePromptAndEnterAnswers)
+{
+    for (const Question& q : questionBank()) {
+        if (q.kind != Kind::Typed) continue;
+        TestSession session;
+        session.open("Login");
+        const QString w = questionWindow(q.number);
+        tz::Form* form = session.open(w);
+        auto* box = TestSession::get<QLineEdit>(w, "Text1");
+        ASSERT_EQ(form->focusWidget(), box) << q.number;
+        QTest::keyClicks(box, q.answer);
+        EXPECT_EQ(box->text(), q.answer) << q.number;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(tz::Forms::isLoaded(w)) << q.number;
+        const QString next = q.number == kQuestionCount ? QString("QuizR30") : questionWindow(q.number + 1);
+        EXPECT_TRUE(tz::Forms::isVisible(next)) << q.number;
+        session.dialogs.messages.clear();
     }
 }
 
