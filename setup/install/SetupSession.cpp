@@ -38,9 +38,15 @@ QString SetupSession::picturePath(const char* name) const
 
 bool SetupSession::openPackage()
 {
-    package_ = std::make_unique<PackageReader>(setupFile_.toStdString());
-    if (!openSetupPackage(*package_, tempRoot_.toStdString())) return false;
-    if (!looksLikeBitmap(picturePath("kxwizard.bmp")) || !looksLikeBitmap(picturePath("kxheader.bmp"))) {
+    auto package = std::make_unique<PackageReader>(setupFile_.toStdString());
+    return package->open(tempRoot_.toStdString()) && usePackage(std::move(package));
+}
+
+bool SetupSession::usePackage(std::unique_ptr<PackageReader> package)
+{
+    package_ = std::move(package);
+    if (package_->workFolder().empty() || !setupPackageComplete(*package_) ||
+        !looksLikeBitmap(picturePath("kxwizard.bmp")) || !looksLikeBitmap(picturePath("kxheader.bmp"))) {
         package_->cleanUp();
         return false;
     }

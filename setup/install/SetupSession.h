@@ -21,6 +21,9 @@ public:
     // Opens the package and its script; false means "The setup file is corrupted." (the
     // temporary folder is already gone).
     bool openPackage();
+    // The same with a package another reader opened (the bootstrap's).
+    bool usePackage(std::unique_ptr<PackageReader> package);
+    PackageReader& package() { return *package_; }
     // The checks and proposals before the window shows, in their order; messages go to
     // `host`. End: the setup stops (after `cleanUp`).
     StartResult start(InstallHost& host);

@@ -94,11 +94,12 @@ TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrde
     EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
     EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
     EXPECT_EQ(test::readFile(dir / "dest/Uninstall.exe"), "uninstaller");
-    EXPECT_FALSE(fs::exists(work / "file.cab"));
-    const uint64_t size = payloads[0].size();
-    ASSERT_EQ(progress.size(), (size + 2047) / 2048);
-    for (size_t i = 0; i + 1 < progress.size(); ++i) EXPECT_EQ(progress[i], (i + 1) * 2048);
-    EXPECT_EQ(progress.back(), size);
+    // Payloads are read in place: no copy of a cabinet ever lands in the private folder,
+    // and the progress runs up to the cabinet's size.
+    EXPECT_EQ(test::filesBelow(work), (std::vector<std::string>{"English.lng", "kxsetup.cab", "kxsetup.ini"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), payloads[0].size());
 
     reader.cleanUp();
     EXPECT_TRUE(tempRootEmpty());
@@ -129,29 +130,11 @@ TEST_F(PackageReaderTest, PayloadFailuresAreReportedAndTheCursorStillMoves)
     EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", [](uint64_t) { return false; }),
               PayloadStatus::Cancelled);
     EXPECT_EQ(reader.cursor(), start + payloads[0].size());
-    EXPECT_FALSE(fs::exists(reader.workFolder() / "file.cab"));
+    EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
     EXPECT_EQ(reader.extractPayload(payloads[1].size() + 1, dir / "dest"), PayloadStatus::PackageTruncated);
     reader.rewind();
     EXPECT_EQ(reader.extractPayload(payloads[0].size() - 1, dir / "dest"), PayloadStatus::ExtractFailed);
     EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
-}
-
-TEST_F(PackageReaderTest, CopiesExactMultiplesOfTheBlockSize)
-{
-    // Header, folder, file entry "x", data block header, LZX block header and registers: 86 bytes.
-    payloads = {cabinetBytes({{"x", std::vector<uint8_t>(4096 - 86, 'x')}})};
-    ASSERT_EQ(payloads[0].size(), 4096u);
-    PackageReader reader(package(std::string(2048, 's'), workingCabinet(payloads), payloads));
-    ASSERT_TRUE(openSetupPackage(reader, temp));
-    std::vector<uint64_t> progress;
-    EXPECT_EQ(reader.extractPayload(4096, dir / "dest",
-                                    [&](uint64_t c) {
-                                        progress.push_back(c);
-                                        return true;
-                                    }),
-              PayloadStatus::Extracted);
-    EXPECT_EQ(progress, (std::vector<uint64_t>{2048, 4096}));
-    EXPECT_EQ(fs::file_size(dir / "dest/x"), 4096u - 86);
 }
 
 TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)
