@@ -161,6 +161,11 @@ InstallOutcome Installation::run(WizardEntries& entries, const InstallChoices& c
         (this->*step)();
         c_.host.item({});
     }
+    // A stop during the last step still registers nothing.
+    if (stopped(outcome)) {
+        saveLog(false);
+        return outcome;
+    }
     c_.host.progress(100);
     c_.host.status(lang("Install", 11));
     saveLog(true);

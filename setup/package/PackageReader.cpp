@@ -155,6 +155,8 @@ const UnpackedPayload* PackageReader::unpackedAtCursor(uint64_t size) const
 PayloadStatus PackageReader::placeUnpacked(const UnpackedPayload& file, const fs::path& destination,
                                            const Progress& progress)
 {
+    // A stop comes before the file or not at all: a file placed whole is one to record.
+    if (progress && !progress(0)) return PayloadStatus::Cancelled;
     const fs::path from = folder_ / file.path;
     const std::string name = from.filename().string();
     std::error_code ec;
@@ -167,7 +169,7 @@ PayloadStatus PackageReader::placeUnpacked(const UnpackedPayload& file, const fs
         return PayloadStatus::ExtractFailed;
     }
     lastExtraction_.written = {name};
-    if (progress && !progress(file.size)) return PayloadStatus::Cancelled;
+    if (progress) progress(file.size);
     return PayloadStatus::Extracted;
 }
 

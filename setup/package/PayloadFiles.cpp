@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace kx {
 namespace {
@@ -25,12 +26,33 @@ bool readAt(int fd, void* buffer, size_t size, uint64_t offset)
     return n == ssize_t(size);
 }
 
+// Plain reads and writes where the kernel copies nothing between these file systems.
+int copyByBlocks(int from, int to)
+{
+    std::vector<char> block(size_t(1) << 20);
+    for (;;) {
+        const ssize_t n = ::read(from, block.data(), block.size());
+        if (n == 0) return 0;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, block.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 ? errno : ENOSPC;
+            done += w;
+        }
+    }
+}
+
 int copyInto(int from, int to)
 {
-    for (;;) {
+    for (bool first = true;; first = false) {
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
         if (n == 0) return 0;
-        if (n < 0 && errno != EINTR) return errno;
+        if (n > 0 || errno == EINTR) continue;
+        if (first && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+            return copyByBlocks(from, to);
+        return errno;
     }
 }
 

@@ -1,10 +1,15 @@
 #include "CabinetWriter.h"
 #include "LzxStoredCabinet.h"
 #include "PackageWriter.h"
+#include "package/PayloadFiles.h"
 #include "SetupPackage.h"
 #include "SetupTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +140,64 @@ TEST_F(PackageReaderTest, PayloadFailuresAreReportedAndTheCursorStillMoves)
     reader.rewind();
     EXPECT_EQ(reader.extractPayload(payloads[0].size() - 1, dir / "dest"), PayloadStatus::ExtractFailed);
     EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
+}
+
+// The files the setup runs on come out of their payloads at start, found by the cabinets'
+// own headers; installing such a payload later places that very file instead of
+// unpacking it again, also for a reader that took the folder over.
+TEST_F(PackageReaderTest, PayloadFilesTheSetupRunsOnAreUnpackedOnceAndPlacedWhenInstalled)
+{
+    PackageReader reader(standardPackage());
+    ASSERT_TRUE(openSetupPackage(reader, temp));
+    const fs::path work = reader.workFolder();
+    EXPECT_FALSE(reader.unpackPayloadFiles({"lib/missing.bin"}));
+    EXPECT_FALSE(reader.unpackPayloadFiles({"../app.bin"}));
+    ASSERT_TRUE(reader.unpackPayloadFiles({"lib/Uninstall.exe", "lib/app.bin"}));
+    EXPECT_EQ(test::readFile(work / "lib/Uninstall.exe"), "uninstaller");
+    ASSERT_EQ(reader.unpacked().size(), 2u);
+    EXPECT_EQ(reader.unpacked()[0].offset, reader.cursor());
+    EXPECT_EQ(reader.unpacked()[0].size, payloads[0].size());
+
+    // A stop before the file is placed leaves nothing; afterwards the file is whole.
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", [](uint64_t) { return false; }, "app.bin"),
+              PayloadStatus::Cancelled);
+    EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
+    PackageReader engine(reader.setupFile());
+    ASSERT_TRUE(engine.adopt(work, reader.unpacked()));
+    std::vector<uint64_t> progress;
+    const auto record = [&](uint64_t read) {
+        progress.push_back(read);
+        return true;
+    };
+    test::writeFile(dir / "dest/app.bin", "an older file");
+    EXPECT_EQ(engine.extractPayload(payloads[0].size(), dir / "dest", record, "app.bin"), PayloadStatus::Extracted);
+    EXPECT_EQ(progress, (std::vector<uint64_t>{0, payloads[0].size()}));
+    EXPECT_EQ(fs::status(dir / "dest/app.bin").permissions(), fs::status(work / "lib/app.bin").permissions());
+    EXPECT_TRUE(fs::equivalent(dir / "dest/app.bin", work / "lib/app.bin"));
+    engine.cleanUp();
+    EXPECT_FALSE(fs::exists(work));
+    EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
+}
+
+// Across file systems the file is copied with its mode and times.
+TEST(PayloadFiles, AFileOnAnotherFileSystemIsCopiedWhole)
+{
+    test::ScratchDir dir;
+    test::writeFile(dir / "runtime.so", std::string(100000, 'r'));
+    fs::permissions(dir / "runtime.so", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path other = "/dev/shm";
+    struct stat a {}, b {};
+    if (::stat(dir.path().c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 || a.st_dev == b.st_dev ||
+        ::access(other.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no second writable file system";
+    test::ScratchDir there(other);
+    const int folder = ::open(there.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(placeFile(dir / "runtime.so", folder, "runtime.so"), 0);
+    ::close(folder);
+    EXPECT_FALSE(fs::equivalent(dir / "runtime.so", there / "runtime.so"));
+    EXPECT_TRUE(test::readFile(there / "runtime.so") == std::string(100000, 'r'));
+    EXPECT_EQ(fs::status(there / "runtime.so").permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(fs::last_write_time(there / "runtime.so"), fs::last_write_time(dir / "runtime.so"));
 }
 
 TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)

@@ -5,7 +5,8 @@
 # and `payload_file SETUP INDEX`, which unpacks one payload file into $scratch/payload.
 # The scratch folder's name holds blanks and letters outside Latin-1, as users' homes do.
 # These tests delete files: started as root, everything they run runs as "nobody", who
-# owns the scratch folder and nothing else.
+# owns the scratch folder and nothing else (inside a user namespace, TZ_USER_NAMESPACE=1,
+# the caller is an unprivileged user already).
 # usage: . silent-setup.sh NAME
 fail() { echo "FAIL: $*" >&2; exit 1; }
 make_scratch() { mktemp -d "$1/tz-$2 e2e Ольга 東京.XXXXXX"; }
@@ -15,7 +16,8 @@ cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch";
 trap cleanup EXIT
 user=()
 as_user() { "${user[@]}" "$@"; }
-if [ "$(id -u)" = 0 ]; then
+really_root() { [ "$(id -u)" = 0 ] && [ -z "${TZ_USER_NAMESPACE:-}" ]; }
+if really_root; then
   user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all)
   chown nobody:nogroup "$scratch"
   # A temporary folder that only root may enter cannot hold the user's scratch home.
@@ -26,7 +28,7 @@ if [ "$(id -u)" = 0 ]; then
   fi
 fi
 # Files made by root on the way belong to the user too.
-own_scratch() { [ "$(id -u)" != 0 ] || chown -R nobody:nogroup "$scratch"; }
+own_scratch() { ! really_root || chown -R nobody:nogroup "$scratch"; }
 
 # COUNT bytes of FILE from OFFSET on (COUNT empty: to the end).
 bytes() {
@@ -51,6 +53,13 @@ make_silent_setup() {
   cabextract -q -d "$scratch/work" "$scratch/work.cab" || fail "the built setup's working cabinet does not open"
   sed -i -e 's/^SilentInstall=0/SilentInstall=1/' \
     -e 's|^InstallationPath=<ProgramFiles>|InstallationPath=<UserProfile>/.local/opt|' "$scratch/work/kxsetup.ini"
+  pack_setup "$setup" "$scratch/silent"
+}
+
+pack_setup() {
+  local setup=$1 out=$2 stub working
+  package_fields "$setup"
+  rm -f "$scratch/silent-work.cab"
   (cd "$scratch/work" && gcab -c -z "$scratch/silent-work.cab" -- *)
   {
     bytes "$setup" 0 "$stub"
@@ -58,8 +67,8 @@ make_silent_setup() {
     cat "$scratch/silent-work.cab"
     bytes "$setup" $((stub + 10 + working)) $(($(stat -c %s "$setup") - stub - 20 - working))
     printf '%010d' "$stub"
-  } > "$scratch/silent"
-  chmod 755 "$scratch/silent"
+  } > "$out"
+  chmod 755 "$out"
   own_scratch
 }
 
