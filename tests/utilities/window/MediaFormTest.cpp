@@ -124,3 +124,20 @@ TEST(MediaForm, GeneratedSoundAndVideoPlayReportTheirLengthAndEnd)
     }
     if (gst.isEmpty()) GTEST_SKIP() << "gst-launch-1.0 is missing: the video half did not run";
 }
+
+// Run with QT_MEDIA_BACKEND=none, as on a computer without GStreamer: Play says what to
+// install instead of doing nothing.
+TEST(MediaFormWithoutBackend, PlaySaysWhatToInstall)
+{
+    if (qgetenv("QT_MEDIA_BACKEND") != "none") GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
+    TestSession session;
+    session.open(W);
+    EXPECT_EQ(qobject_cast<tz::MediaForm*>(tz::Forms::find(W))->player(), nullptr);
+    TestSession::get<QLineEdit>(W, "txtInput")->setText("/tmp/tone.wav");
+    TestSession::get<QPushButton>(W, "cmdPlay")->click();
+    ASSERT_EQ(session.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(session.dialogs.messages.front().text.contains("gstreamer1.0-plugins-good"));
+    EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Exclamation);
+    EXPECT_EQ(tz::testkit::controlText(TestSession::control(W, "lblStatus")),
+              "Cannot play: GStreamer is not installed");
+}
