@@ -96,7 +96,7 @@ int runWizard(kx::SetupSession& session, int argc, char** argv)
 }   // namespace
 
 extern "C" __attribute__((visibility("default"))) int kxSetupEngineMain(const kx::Handover* handover, int argc,
-                                                                          char** argv)
+                                                                        char** argv)
 {
     kx::catchInterruptions();
     if (!handover || handover->version != kx::kHandoverVersion) return 1;

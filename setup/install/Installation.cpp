@@ -1,6 +1,6 @@
 #include "Installation.h"
-#include "platform/Interruption.h"
 #include "SystemErrors.h"
+#include "platform/Interruption.h"
 
 #include <QDir>
 #include <QFile>

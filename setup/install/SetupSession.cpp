@@ -1,4 +1,5 @@
 #include "SetupSession.h"
+#include "SystemChecks.h"
 
 #include "SetupPackage.h"
 
@@ -84,46 +85,6 @@ QString SetupSession::readmePath() const
     return readmeFile(workFolder(), active_ >= 0 ? languages_->names()[active_] : QString());
 }
 
-bool SetupSession::systemChecks(InstallHost& host)
-{
-    const SetupSettings& s = settings();
-    const QString title = QStringLiteral("Setup - ") + productTitle();
-    const auto warn = [&](const QString& text) {
-        host.tell({expand(text), title, SetupMessage::Icon::Warning, SetupMessage::Buttons::Ok, false});
-        return false;
-    };
-    // This system is none of the named ones; the script's "WinUnknow" key (default 1) rules.
-    if (!script_->profile().readBool(QStringLiteral("Setup"), QStringLiteral("WinUnknow"), true))
-        return warn(QStringLiteral("This installation requires Windows ") + allowedSystems(s) +
-                    QStringLiteral(".<#><#>Installation cannot continue."));
-    if (s.admin && !services_.administrator())
-        return warn(
-            QStringLiteral("This installation requires Administrator Privileges.<#><#>Installation cannot continue."));
-    const auto offer = [&](const QString& product, const QString& version, const QString& link) {
-        const QString text = QStringLiteral("This installation requires ") + product + u' ' + version +
-                             QStringLiteral(" or higher<#>to be installed on your computer.<#>Installation cannot "
-                                            "continue.<#><#>Would you like to download and install ") +
-                             product + u'?';
-        if (host.ask({expand(text), title, SetupMessage::Icon::Warning, SetupMessage::Buttons::YesNo, false}))
-            services_.open(expand(link));
-        return false;
-    };
-    if (s.dotNET) {
-        const QString installed = highestDotNetVersion(registry_.subkeys(
-            RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\NET Framework Setup\\NDP")));
-        if (versionOlder(installed, s.dotNETVersion))
-            return offer(QStringLiteral(".NET Framework"), s.dotNETVersion, s.dotNETLink);
-    }
-    if (s.ie) {
-        const QString installed =
-            registry_.readString(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer"),
-                                 QStringLiteral("Version"));
-        if (versionOlder(installed, s.ieVersion))
-            return offer(QStringLiteral("Internet Explorer"), s.ieVersion, s.ieLink);
-    }
-    return true;
-}
-
 void SetupSession::findEarlierInstallation()
 {
     const SetupSettings& s = settings();
@@ -164,7 +125,9 @@ void SetupSession::runCommandsBefore()
 StartResult SetupSession::start(InstallHost& host)
 {
     const SetupSettings& s = settings();
-    if (!systemChecks(host)) return StartResult::End;
+    const SystemRequirements requirements{*script_, registry_, services_,
+                                          [this](const QString& text) { return expand(text); }, productTitle()};
+    if (!requirementsMet(requirements, host)) return StartResult::End;
 
     chooseLanguage(languages_->initialChoice(s, systemLanguageId_));
     switches_ = PageSwitches::from(s, static_cast<int>(languages_->names().size()));

@@ -74,7 +74,6 @@ public:
     QString programsMenu() const;
 
 private:
-    bool systemChecks(InstallHost& host);
     void findEarlierInstallation();
     void runCommandsBefore();
 

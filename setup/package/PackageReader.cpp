@@ -146,9 +146,8 @@ PayloadStatus PackageReader::finish(uint64_t size, PayloadStatus status)
 
 const UnpackedPayload* PackageReader::unpackedAtCursor(uint64_t size) const
 {
-    const auto found = std::find_if(unpacked_.begin(), unpacked_.end(), [&](const UnpackedPayload& u) {
-        return u.offset == cursor_ && u.size == size;
-    });
+    const auto found = std::find_if(unpacked_.begin(), unpacked_.end(),
+                                    [&](const UnpackedPayload& u) { return u.offset == cursor_ && u.size == size; });
     return found == unpacked_.end() ? nullptr : &*found;
 }
 

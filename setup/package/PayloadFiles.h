@@ -10,9 +10,9 @@
 namespace kx {
 
 struct CabinetHead {
-    uint64_t size = 0;      // the whole cabinet, as its header gives it
-    int files = 0;          // members
-    std::string firstName;  // the first member's stored name
+    uint64_t size = 0;       // the whole cabinet, as its header gives it
+    int files = 0;           // members
+    std::string firstName;   // the first member's stored name
 };
 
 // The head of the cabinet at `offset` of the open file, which must end before `limit`;

@@ -1,7 +1,7 @@
 // The wizard module: the window toolkit starts here, with the plugins the setup unpacked
 // into its private folder, and the wizard runs over the session the engine opened.
-#include "TForm1.h"
 #include "WizardModule.h"
+#include "TForm1.h"
 
 #include "platform/Interruption.h"
 
@@ -30,7 +30,7 @@ int interrupted(kx::SetupSession& session)
 }   // namespace
 
 extern "C" __attribute__((visibility("default"))) int kxSetupWizardMain(kx::SetupSession& session, int argc,
-                                                                          char** argv)
+                                                                        char** argv)
 {
     // Only the toolkit's plugins that travel with the setup: the system's may be of another version.
     QCoreApplication::setLibraryPaths({QString::fromStdString((session.workFolder() / "plugins").string())});

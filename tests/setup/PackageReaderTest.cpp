@@ -1,9 +1,9 @@
 #include "CabinetWriter.h"
 #include "LzxStoredCabinet.h"
 #include "PackageWriter.h"
-#include "package/PayloadFiles.h"
 #include "SetupPackage.h"
 #include "SetupTestSupport.h"
+#include "package/PayloadFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +159,8 @@ TEST_F(PackageReaderTest, PayloadFilesTheSetupRunsOnAreUnpackedOnceAndPlacedWhen
     EXPECT_EQ(reader.unpacked()[0].size, payloads[0].size());
 
     // A stop before the file is placed leaves nothing; afterwards the file is whole.
-    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", [](uint64_t) { return false; }, "app.bin"),
+    EXPECT_EQ(reader.extractPayload(
+                  payloads[0].size(), dir / "dest", [](uint64_t) { return false; }, "app.bin"),
               PayloadStatus::Cancelled);
     EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
     PackageReader engine(reader.setupFile());
@@ -186,7 +187,8 @@ TEST(PayloadFiles, AFileOnAnotherFileSystemIsCopiedWhole)
     test::writeFile(dir / "runtime.so", std::string(100000, 'r'));
     fs::permissions(dir / "runtime.so", fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path other = "/dev/shm";
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     if (::stat(dir.path().c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 || a.st_dev == b.st_dev ||
         ::access(other.c_str(), W_OK) != 0)
         GTEST_SKIP() << "no second writable file system";

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-
 namespace kx {
 
 bool QtSetupDialogs::show(QWidget* owner, const SetupMessage& m)
