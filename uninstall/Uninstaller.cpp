@@ -74,6 +74,15 @@ bool sameFolder(const QString& recorded, const QString& folder)
     return !canonical.isEmpty() && canonical == QFileInfo(folder).canonicalFilePath();
 }
 
+bool linkRuntime(const QString& installDir, const QString& copies)
+{
+    for (const char* name : kRuntimeLinkNames) {
+        const QString target = installDir + u'/' + QLatin1String(name);
+        if (QFileInfo::exists(target) && !QFile::link(target, copies + u'/' + QLatin1String(name))) return false;
+    }
+    return true;
+}
+
 }   // namespace
 
 QString expandLineBreaks(QString text) { return text.replace(QStringLiteral("%n"), QStringLiteral("\r\n")); }
@@ -125,7 +134,8 @@ std::optional<QString> Uninstaller::prepare(const QString& programPath, const QS
     const QString copies = QFile::decodeName(pattern);
     const QString program = copies + u'/' + QLatin1String(kCopyName);
     if (!QFile::copy(programPath, program) || !QFile::copy(infoPath, copies + u'/' + QLatin1String(kCopyInfoName)) ||
-        !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
+        !linkRuntime(folder, copies)) {
         removePrivateFolder(copies);
         c_.host.tell(unwritable);
         return std::nullopt;
@@ -137,6 +147,7 @@ std::optional<QString> Uninstaller::prepare(const QString& programPath, const QS
 void Uninstaller::removePrivateFolder(const QString& folder)
 {
     for (const char* name : {kCopyName, kCopyInfoName}) QFile::remove(folder + u'/' + QLatin1String(name));
+    for (const char* name : kRuntimeLinkNames) QFile::remove(folder + u'/' + QLatin1String(name));
     ::rmdir(QFile::encodeName(folder).constData());
 }
 

@@ -23,6 +23,9 @@ namespace kx {
 inline constexpr const char* kFirstRunName = "Uninstall.exe";
 inline constexpr const char* kCopyName = "KXUninstall.exe";
 inline constexpr const char* kCopyInfoName = "KXUninstall.ini";
+// The libraries, plugins and their settings installed beside the program, which its copy
+// reaches through links of these names beside it ($ORIGIN).
+inline constexpr const char* kRuntimeLinkNames[] = {"lib", "plugins", "qt.conf"};
 
 class UninstallHost {
 public:

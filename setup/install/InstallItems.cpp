@@ -295,6 +295,7 @@ void Installation::runCommands()
     for (const QStringList& f : c_.script.items(ItemSection::Commands)) {
         const CommandRecord command{expand(f[0]), expand(f[1]), f[2], f[4]};
         if (f[3] == QLatin1String("After Installation")) {
+            if (cancelled()) continue;
             // Parameters go whole: a command line has no 255-character limit here, and a
             // cut one could name another file than the script meant.
             c_.services.start(command.program, command.parameters, folderOf(command.program), windowModeFromField(f[2]),

@@ -1,6 +1,6 @@
 #include "Installation.h"
-#include "Interruption.h"
 #include "SystemErrors.h"
+#include "platform/Interruption.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,8 +51,7 @@ Installation::Installation(InstallContext context) : c_(context)
         const PayloadStatus status = c_.package.extractPayload(size, folder.toStdString(), progress,
                                                                destination.mid(folder.size() + 1).toStdString());
         const ExtractReport& report = c_.package.lastExtraction();
-        const int error = status == PayloadStatus::CopyFailed ? c_.package.lastCopyError() : report.errorNumber;
-        return PayloadResult{status, error, report.corrupted};
+        return PayloadResult{status, report.errorNumber, report.corrupted};
     };
 }
 
@@ -162,6 +161,11 @@ InstallOutcome Installation::run(WizardEntries& entries, const InstallChoices& c
         (this->*step)();
         c_.host.item({});
     }
+    // A stop during the last step still registers nothing.
+    if (stopped(outcome)) {
+        saveLog(false);
+        return outcome;
+    }
     c_.host.progress(100);
     c_.host.status(lang("Install", 11));
     saveLog(true);
@@ -254,11 +258,6 @@ Installation::Step Installation::payloadFailed(const PayloadResult& result, cons
     case PayloadStatus::Cancelled: outcome = InstallOutcome::Cancelled; return Step::Stop;
     case PayloadStatus::PackageTruncated:
         c_.host.tell(SetupMessage::error(corrupted(), QStringLiteral("Error")));
-        return Step::Stop;
-    case PayloadStatus::CopyFailed:
-        c_.host.tell(SetupMessage::error(failureText(
-            "Error creating file:", QString::fromStdString((c_.package.workFolder() / kPayloadCabinetName).string()),
-            reasonText(result.error))));
         return Step::Stop;
     case PayloadStatus::ExtractFailed: break;
     }

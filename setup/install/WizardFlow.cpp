@@ -97,28 +97,6 @@ QString sizeText(uint64_t bytes)
     return QString::number(bytes) + QStringLiteral(" Byte(s)");
 }
 
-bool versionOlder(const QString& installed, const QString& required)
-{
-    if (installed.size() < 3 || required.size() < 3) return true;
-    const auto number = [](const QString& v) {
-        const int a = v[0].isDigit() ? v[0].digitValue() : 0, b = v[2].isDigit() ? v[2].digitValue() : 0;
-        return a * 10 + b;
-    };
-    return number(installed) < number(required);
-}
-
-QString allowedSystems(const SetupSettings& s)
-{
-    QString text;
-    const std::pair<bool, const char*> systems[] = {{s.win9x, "95/98/ME/"},         {s.winNT, "NT/"},
-                                                    {s.win2000, "2000/"},           {s.winXP, "XP/"},
-                                                    {s.winSrv2003, "Server 2003/"}, {s.winVista, "Vista/"}};
-    for (const auto& [on, name] : systems)
-        if (on) text += QLatin1String(name);
-    if (text.endsWith(u'/')) text.chop(1);
-    return text;
-}
-
 ShortcutBoxes shortcutBoxes(const SetupScript& script)
 {
     ShortcutBoxes b;
@@ -142,17 +120,6 @@ QString summaryText(const SummaryTexts& t, const QString& destination, const QSt
         if (quickLaunch) text += u'\t' + t.quickLaunchTask + br;
     }
     return text;
-}
-
-QString highestDotNetVersion(const QStringList& subkeys)
-{
-    QString best = QStringLiteral("0.0");
-    for (const QString& k : subkeys) {
-        if (k.size() <= 3 || (k[0] != u'v' && k[0] != u'V') || k[2] != u'.') continue;
-        const QString v = k.mid(1, 3);
-        if (versionOlder(best, v)) best = v;
-    }
-    return best;
 }
 
 }   // namespace kx

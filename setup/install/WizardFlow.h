@@ -82,13 +82,6 @@ LeaveVerdict leavePage(int page, const PageInputs& inputs);
 // "8.88 MB", "1.00 KB", "12 Byte(s)".
 QString sizeText(uint64_t bytes);
 
-// The system checks' comparison: an installed version is older when either text is
-// shorter than three characters or its first and third characters make a smaller number.
-bool versionOlder(const QString& installed, const QString& required);
-
-// The systems the script allows, as the requirement message lists them.
-QString allowedSystems(const SetupSettings& s);
-
 // Shortcuts that name the desktop or the quick launch folder make their boxes appear.
 struct ShortcutBoxes {
     bool desktop = false;
@@ -101,9 +94,5 @@ struct SummaryTexts {
 };
 QString summaryText(const SummaryTexts& t, const QString& destination, const QString& group, bool noGroup, bool desktop,
                     bool quickLaunch);
-
-// The highest .NET version among registry subkey names such as "v2.0.50727"; "0.0"
-// when none has that form.
-QString highestDotNetVersion(const QStringList& subkeys);
 
 }   // namespace kx

@@ -33,12 +33,7 @@ std::optional<QStringList> legacyFields(const QString& value, int count)
     return f;
 }
 
-QStringList valuesOf(const ProfileFile& p, const QString& section)
-{
-    QStringList out;
-    for (const QString& key : p.keys(section)) out << p.readString(section, key);
-    return out;
-}
+QStringList valuesOf(const ProfileFile& p, const QString& section) { return p.valuesInKeyOrder(section); }
 
 }   // namespace
 
@@ -235,12 +230,15 @@ bool InstallRecord::add(RecordKind kind, const QStringList& fields)
     const QString section = QLatin1String(info.section);
     const QString value = encode(fields);
     const QStringList keys = profile_.keys(section);
-    for (const QString& key : keys) {
-        const QString existing = profile_.readString(section, key);
-        if (existing == value) return false;
-        const auto old = kind == RecordKind::Files ? decode(kind, existing) : std::nullopt;
+    const QStringList values = profile_.valuesInKeyOrder(section);
+    // Only a record that starts with the same path can be the same file: decoding waits for that.
+    const QString samePath = escapeField(fields.front()) + u'?';
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (values[i] == value) return false;
+        if (kind != RecordKind::Files || !values[i].startsWith(samePath)) continue;
+        const auto old = decode(kind, values[i]);
         if (old && old->front() == fields.front()) {
-            profile_.writeString(section, key, value);
+            profile_.writeString(section, keys[i], value);
             return false;
         }
     }

@@ -1,5 +1,7 @@
 #include "SetupServices.h"
 
+#include "platform/Interruption.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -88,6 +90,12 @@ bool SystemServices::start(const QString& program, const QString& parameters, co
     if (!process.waitForStarted()) return false;
     while (!process.waitForFinished(50)) {
         if (process.state() == QProcess::NotRunning) break;
+        // A setup told to stop does not wait on: the program it waits for ends with it.
+        if (interruptRequested()) {
+            process.terminate();
+            process.waitForFinished(5000);
+            return false;
+        }
         QCoreApplication::processEvents();
     }
     return true;

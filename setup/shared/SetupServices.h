@@ -26,7 +26,8 @@ public:
     // The desktop's "open" action on a file, folder or address.
     virtual bool open(const QString& target, const QString& workingFolder = {}) = 0;
     // Starts a program with a parameter text split as a shell would; with `wait` it
-    // returns once the program has ended. Hidden: no input and no output shown.
+    // returns once the program has ended, or ends it when the setup is told to stop.
+    // Hidden: no input and no output shown.
     virtual bool start(const QString& program, const QString& parameters, const QString& workingFolder, WindowMode mode,
                        bool wait) = 0;
     // Asks the desktop session to restart; false when no service answered.

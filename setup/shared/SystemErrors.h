@@ -4,9 +4,7 @@
 
 namespace kx {
 
-// The system's reason (an errno value): "There is not enough space on the disk." for a
-// full disk or quota, "Access is denied." for a refused access, and so on; the C
-// library's own text for a reason without such words.
+// The text of platform/SystemReasons for an errno value.
 QString reasonText(int error);
 
 }   // namespace kx

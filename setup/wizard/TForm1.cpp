@@ -148,6 +148,9 @@ void TForm1::build()
     nextButton_->setText(QStringLiteral("&Next >"));
     cancelButton_->setText(QStringLiteral("&Cancel"));
     backButton_->hide();
+    // A focused button takes Enter itself; anywhere else Enter goes to Next.
+    for (QPushButton* b : {backButton_, nextButton_, cancelButton_}) b->setAutoDefault(true);
+    nextButton_->setDefault(true);
     connect(backButton_, &QPushButton::clicked, this, &TForm1::back);
     connect(nextButton_, &QPushButton::clicked, this, &TForm1::next);
     connect(cancelButton_, &QPushButton::clicked, this, &TForm1::close);
@@ -241,6 +244,7 @@ void TForm1::buildInnerPages()
     destinationField_->installEventFilter(this);
     connect(destinationField_, &QLineEdit::textChanged, this, [this] { refreshFreeSpace(); });
     browseButton_ = make<QPushButton>(destinationFrame_, "Button4", {356, 25, 86, 26});
+    browseButton_->setAutoDefault(true);
     connect(browseButton_, &QPushButton::clicked, this, &TForm1::browse);
     spaceRequired_ = label(destinationPanel_, "LSpaceRequired", {24, 196, 452, 18}, false);
     spaceFree_ = label(destinationPanel_, "LSpaceFree", {24, 218, 452, 18}, false);
@@ -249,6 +253,8 @@ void TForm1::buildInnerPages()
     groupIntro_ = label(groupPanel_, "Label3", {66, 8, 410, 34});
     groupList_ = make<QComboBox>(groupPanel_, "ComboBox1", {24, 52, 452, 24});
     groupList_->setEditable(true);
+    groupList_->setInsertPolicy(QComboBox::NoInsert);
+    groupList_->installEventFilter(this);
     noGroupBox_ = make<QCheckBox>(groupPanel_, "CheckBox2", {24, 84, 452, 22});
     connect(noGroupBox_, &QCheckBox::toggled, this, [this](bool on) {
         if (on) groupList_->setEditText(s_.expand(s_.settings().programGroup));
@@ -675,9 +681,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     endSetup(true);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && nextButton_->isVisible() && nextButton_->isEnabled())
+        return nextButton_->click();
+    if (key == Qt::Key_Escape && cancelButton_->isVisible()) return cancelButton_->click();
+    QWidget::keyPressEvent(event);
+}
+
+// The lists and the folder field would keep Enter for themselves; there it acts as Next too.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == destinationField_ || watched == languageList_)) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == destinationField_ || watched == languageList_ || watched == groupList_)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             next();

@@ -389,6 +389,7 @@ TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)
     EXPECT_TRUE(QFile::exists(data("L(Default).rtf")));
 }
 
+// Twice the size of their controls, so that they stay sharp at scale 2.
 TEST_F(ShippedData, PicturesHaveTheirSizes)
 {
     const auto header = [&](const char* name) {
@@ -401,8 +402,8 @@ TEST_F(ShippedData, PicturesHaveTheirSizes)
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         return std::pair{w, h};
     };
-    EXPECT_EQ(header("kxwizard.bmp"), (std::pair<int32_t, int32_t>{164, 314}));
-    EXPECT_EQ(header("kxheader.bmp"), (std::pair<int32_t, int32_t>{55, 55}));
+    EXPECT_EQ(header("kxwizard.bmp"), (std::pair<int32_t, int32_t>{2 * 164, 2 * 314}));
+    EXPECT_EQ(header("kxheader.bmp"), (std::pair<int32_t, int32_t>{2 * 55, 2 * 55}));
 }
 
 }   // namespace

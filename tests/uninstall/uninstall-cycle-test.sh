@@ -3,13 +3,14 @@
 # the installed program runs, the installed uninstaller removes it with scripted answers,
 # and the home folder and the registry store list exactly as before installing. Also: No
 # keeps everything, a forced uninstall removes added files, two installs need one uninstall.
-# usage: uninstall-cycle-test.sh SETUP TZ-PACKAGE
+# usage: uninstall-cycle-test.sh SETUP
 set -euo pipefail
-setup=$1 tzpackage=$2
+setup=$1
 . "$(dirname "$0")/../setup/silent-setup.sh" uninstall
 mkdir -p "$scratch/registry" "$scratch/home"
-make_silent_setup "$setup" "$tzpackage"
-head -c 4 "$scratch/x/payload/Uninstall.exe" | grep -q ELF || fail "the setup carries no real uninstaller"
+make_silent_setup "$setup"
+payload_file "$setup" 1
+head -c 4 "$scratch/payload/Uninstall.exe" | grep -q ELF || fail "the setup carries no real uninstaller"
 
 home="$scratch/home"
 dest="$home/.local/opt/Talvane Zuvazeza 2009"

@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <cstdio>
-
 namespace kx {
 
 bool QtSetupDialogs::show(QWidget* owner, const SetupMessage& m)
@@ -58,25 +56,10 @@ std::optional<QString> ScriptedSetupDialogs::chooseFolder(QWidget*, const QStrin
     return folder;
 }
 
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(name)) return true;
-    return false;
-}
-
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui)
 {
     if (gui) return std::make_unique<QApplication>(argc, argv);
     return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-void printMessage(const SetupMessage& m, const QString& defaultTitle, const char* end)
-{
-    QString text = m.text;
-    std::fprintf(stderr, "%s: %s%s", qUtf8Printable(m.title.isEmpty() ? defaultTitle : m.title),
-                 qUtf8Printable(text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))), end);
-    std::fflush(stderr);
 }
 
 }   // namespace kx

@@ -1,6 +1,7 @@
 #pragma once
 // The setup's message boxes and folder browser. The real ones are Qt dialogs; the
 // scripted ones record what was shown and answer from a queue, for tests and pictures.
+#include "ConsoleMessages.h"
 #include "SetupMessage.h"
 
 #include <QStringList>
@@ -40,10 +41,7 @@ public:
     QStringList folderTitles;
 };
 
-// The setup and the uninstaller run on the console when there is no display: questions
-// then take their default (or a typed answer) and messages go to the error stream.
-bool displayAvailable();
+// The application object: with widgets when there is a display, else Qt Core alone.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui);
-void printMessage(const SetupMessage& message, const QString& defaultTitle, const char* end);
 
 }   // namespace kx

@@ -478,7 +478,7 @@ TEST_F(Install, RegistryIniAndOtherItems)
 namespace kx {
 namespace {
 
-// A disk that fills up while the second payload is copied out of the package.
+// A disk that fills up while the second payload is unpacked.
 TEST_F(Install, FullDiskEndsTheSetupWithTheRecordsOfWhatWasWritten)
 {
     const fs::path setup = build(scriptWith("FilesCount=2", kTwoFiles), kTwoPayloads);
@@ -493,15 +493,14 @@ TEST_F(Install, FullDiskEndsTheSetupWithTheRecordsOfWhatWasWritten)
         if (++calls == 1)
             return PayloadResult{reader.extractPayload(size, QFileInfo(to).path().toStdString(), progress), 0, false};
         reader.skipPayload(size);
-        return PayloadResult{PayloadStatus::CopyFailed, ENOSPC, false};
+        return PayloadResult{PayloadStatus::ExtractFailed, ENOSPC, false};
     });
     WizardEntries entries{q(installDir()), "Demo App", {}, {}, {}};
-    EXPECT_EQ(installation.run(entries, {}), InstallOutcome::Ended);
-    const fs::path copy = reader.workFolder() / "file.cab";
+    EXPECT_EQ(installation.run(entries, {}, true), InstallOutcome::Ended);
     reader.cleanUp();
     ASSERT_EQ(host.told.size(), 1u);
-    EXPECT_EQ(host.told[0].text,
-              "Error creating file:\r\n" + q(copy) + "\r\n\r\nThere is not enough space on the disk.");
+    EXPECT_EQ(host.told[0].text, "Error creating file:\r\n" + q(installDir() / "bin/second.txt") +
+                                     "\r\n\r\nThere is not enough space on the disk.");
     EXPECT_EQ(records("Files"), QStringList({q(installDir() / "bin/first.txt"), q(installDir() / "Uninstall.ini")}));
     EXPECT_TRUE(fs::is_empty(dir / "tmp"));
 }

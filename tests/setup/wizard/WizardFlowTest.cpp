@@ -91,29 +91,8 @@ TEST(WizardFlow, SizeTexts)
     for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
 }
 
-TEST(WizardFlow, VersionComparison)
+TEST(WizardFlow, Summary)
 {
-    struct Case {
-        const char* installed;
-        const char* required;
-        bool older;
-    };
-    const Case cases[] = {{"6.0", "6.0", false}, {"5.5", "6.0", true}, {"7.0.5730", "6.0", false},
-                          {"2.0", "1.1", false}, {"1", "1.0", true},   {"3.0", "", true},
-                          {"0.0", "1.0", true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(versionOlder(c.installed, c.required), c.older) << c.installed << " " << c.required;
-    EXPECT_EQ(highestDotNetVersion({"v1.1.4322", "v2.0.50727", "CDF", "v4", "v3.5", "x9.9"}), "3.5");
-    EXPECT_EQ(highestDotNetVersion({}), "0.0");
-}
-
-TEST(WizardFlow, AllowedSystemsAndSummary)
-{
-    SetupSettings s;
-    EXPECT_EQ(allowedSystems(s), "95/98/ME/NT/2000/XP/Server 2003/Vista");
-    s.win9x = s.winNT = s.winVista = false;
-    EXPECT_EQ(allowedSystems(s), "2000/XP/Server 2003");
-
     const SummaryTexts t{"Destination directory:", "Start Menu folder:", "Additional tasks:", "Desktop", "Quick"};
     EXPECT_EQ(summaryText(t, "/opt/x", "X", false, false, false),
               "Destination directory:\r\n\t/opt/x\r\n\r\nStart Menu folder:\r\n\tX\r\n");

@@ -3,11 +3,12 @@
 # script with SilentInstall=1) installs into a scratch home without a display; the
 # installed program starts from its launcher; a second run records nothing twice; a
 # damaged copy is refused and leaves nothing behind.
-# usage: setup-package-test.sh SETUP TZ-PACKAGE
+# usage: setup-package-test.sh SETUP
 set -euo pipefail
-setup=$1 tzpackage=$2
+setup=$1
 . "$(dirname "$0")/../silent-setup.sh" setup
-make_silent_setup "$setup" "$tzpackage"
+make_silent_setup "$setup"
+payload_file "$setup" 0
 
 run() {
   local home=$1; shift
@@ -18,7 +19,7 @@ home="$scratch/home"
 mkdir -p "$home"
 run "$home" "$scratch/silent" || fail "silent installation exit code $?"
 dest="$home/.local/opt/Talvane Zuvazeza 2009"
-cmp -s "$dest/talvane-zuvazeza" "$scratch/x/payload/talvane-zuvazeza" || fail "main program not installed"
+cmp -s "$dest/talvane-zuvazeza" "$scratch/payload/talvane-zuvazeza" || fail "main program not installed"
 [ -x "$dest/talvane-zuvazeza" ] || fail "main program not executable"
 [ -f "$dest/Uninstall.exe" ] || fail "uninstaller not installed"
 launcher="$home/.local/share/applications/Talvane Zuvazeza 2009/Talvane Zuvazeza 2009.desktop"

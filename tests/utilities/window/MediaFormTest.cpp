@@ -131,3 +131,20 @@ TEST(MediaForm, AGeneratedVideoPlaysReportsItsLengthAndEnds)
     ASSERT_EQ(rc, 0);
     expectPlaysToTheEnd(clip, 1000);
 }
+
+// Run with QT_MEDIA_BACKEND=none, as on a computer without GStreamer: Play says what to
+// install instead of doing nothing.
+TEST(MediaFormWithoutBackend, PlaySaysWhatToInstall)
+{
+    if (qgetenv("QT_MEDIA_BACKEND") != "none") GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
+    TestSession session;
+    session.open(W);
+    EXPECT_EQ(qobject_cast<tz::MediaForm*>(tz::Forms::find(W))->player(), nullptr);
+    TestSession::get<QLineEdit>(W, "txtInput")->setText("/tmp/tone.wav");
+    TestSession::get<QPushButton>(W, "cmdPlay")->click();
+    ASSERT_EQ(session.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(session.dialogs.messages.front().text.contains("gstreamer1.0-plugins-good"));
+    EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Exclamation);
+    EXPECT_EQ(tz::testkit::controlText(TestSession::control(W, "lblStatus")),
+              "Cannot play: GStreamer is not installed");
+}

@@ -163,6 +163,42 @@ TEST_F(Wizard, RussianTextsAreDecodedAndEnterActsAsNext)
     EXPECT_EQ(form->currentPage(), 2);
 }
 
+// Enter presses the focused button, and anywhere else Next (Install, Finish); Escape asks
+// as Cancel does and does nothing where there is no Cancel.
+TEST_F(Wizard, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    open(productSetup());
+    const auto key = [](QWidget* at, Qt::Key k) { QTest::keyClick(at, k); };
+    EXPECT_TRUE(w<QPushButton>("BtnNext")->isDefault());
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 2);
+    key(w("Label2"), Qt::Key_Enter);
+    ASSERT_EQ(form->currentPage(), 3);
+    key(w("RichEdit1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 6);
+
+    dialogs.answers = {false};
+    key(w("Edit1"), Qt::Key_Escape);
+    EXPECT_EQ(nextMessage().text, "Are you sure you want to abort the installation?");
+    EXPECT_EQ(form->currentPage(), 6);
+    w("BtnBack")->setFocus();
+    key(w("BtnBack"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 3);
+    key(w("BtnNext"), Qt::Key_Return);
+    key(w("Edit1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 7);
+    key(w("ComboBox1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 8);
+    EXPECT_EQ(w<QComboBox>("ComboBox1")->count(), 1);
+    key(w("Memo1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 10);
+    key(w("Label2"), Qt::Key_Escape);
+    EXPECT_FALSE(form->ended());
+    EXPECT_TRUE(dialogs.shown.empty());
+    key(w("Label2"), Qt::Key_Return);
+    EXPECT_TRUE(form->ended());
+}
+
 TEST_F(Wizard, DestinationAndProgramGroupAreValidated)
 {
     open(productSetup());

@@ -5,7 +5,11 @@
 // and nothing half written is recorded.
 namespace kx {
 
+// Installs the handlers, then lets through a signal held back by `holdInterruptions`.
 void catchInterruptions();
+// Holds the signals back while the bootstrap hands over to the engine, whose own
+// `catchInterruptions` then receives any that came meanwhile.
+void holdInterruptions();
 bool interruptRequested();
 // Readable once a signal came: a window's event loop can watch it.
 int interruptDescriptor();
