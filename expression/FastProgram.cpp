@@ -8,7 +8,7 @@
 #error "FastProgram needs labels as values (GCC or Clang)"
 #endif
 
-// The opcode tables are X-macros; the formatter would fold them into each other.
+// The handler tables are X-macros; the formatter would fold them into each other.
 // clang-format off
 
 namespace expr {
@@ -16,36 +16,7 @@ namespace expr {
 namespace {
 
 using numeric::Domain;
-
-#define EXPR_BINARY_CODES(X)                                                                                           \
-    X(Power) X(Multiply) X(Divide) X(Add) X(Subtract) X(Equal) X(NotEqual) X(LessEqual) X(Less) X(GreaterEqual)        \
-        X(Greater) X(PowFn) X(Min) X(Max)
-#define EXPR_FUNCTION_CODES(X)                                                                                         \
-    X(Abs) X(Int) X(Fix) X(Sgn) X(Sqr) X(Log) X(Ln) X(Exp) X(Sin) X(Asin) X(Cos) X(Acos) X(Tan) X(Atn) X(Atan) X(Sec)  \
-        X(Csc) X(Cot) X(SinD) X(CosD) X(TanD)
-
-// Dense opcodes: a binary step takes its right operand from the stack, or, fused,
-// straight from a variable or constant.
-enum Op : uint8_t {
-    OpEnd,
-    OpPush,
-    OpNegate,
-    OpIif,
-    OpSquare,     // x ^ 2 with the 2 folded in
-    OpPushSquare, // push, then a ^ 2
-#define EXPR_OP(c) Op##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpFused##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpPair##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpFn##c,
-    EXPR_FUNCTION_CODES(EXPR_OP)
-#undef EXPR_OP
-};
+using namespace typed;
 
 enum class Form { Stack, Fused, Pair };
 
@@ -105,20 +76,20 @@ Static prefixKind(int code, Static x)
     return code == Code::Sgn ? Static::Whole : Static::Double;
 }
 
+// A step the variant evaluator refuses leaves a NaN in `check`: inf * 0 and NaN * 0 are
+// NaN, a finite value times 0 is a zero.
 template <int C>
-inline bool binary(double a, double b, double& acc)
+inline double binary(double a, double b, double& check)
 {
-    if constexpr (C == Code::Divide)
-        if (b == 0) return false;
-    acc = numeric::function2<C>(a, b);
-    if constexpr (C <= Code::Subtract || C == Code::PowFn) return std::isfinite(acc);
-    return true;
+    const double r = numeric::function2<C>(a, b);
+    if constexpr (isChecked(C)) check += r * 0;
+    return r;
 }
 
 template <int C>
-inline bool function(double& acc, bool keepOnDomain, Domain& domain)
+inline bool function(double& acc, bool keepOnDomain, Domain& domain, double& check)
 {
-    if constexpr (C == Code::Log || C == Code::Ln || C == Code::Asin || C == Code::Acos) {
+    if constexpr (hasDomain(C)) {
         const Domain d = numeric::domainError(C, acc);
         if (d != Domain::None) {
             domain = d;
@@ -126,9 +97,7 @@ inline bool function(double& acc, bool keepOnDomain, Domain& domain)
         }
     }
     acc = numeric::function1<C>(acc);
-    // Only these can leave the finite range from a finite argument.
-    if constexpr (C == Code::Sqr || C == Code::Exp || C == Code::Sec || C == Code::Csc || C == Code::Cot)
-        return std::isfinite(acc);
+    if constexpr (isChecked(C)) check += acc * 0;
     return true;
 }
 
@@ -157,6 +126,7 @@ private:
         if (c == Code::UnaryMinus || isFunction1(c)) {
             add(functionOp(c), kinds_.back() == Static::Double);
             kinds_.back() = prefixKind(c, kinds_.back());
+            if (c == Code::UnaryMinus) normaliseWhole();
             return true;
         }
         if (fusable(c)) {
@@ -223,7 +193,14 @@ private:
         const auto k = binaryKind(code, kinds_.back(), b);
         if (!k) return false;
         kinds_.back() = *k;
+        if (code == Code::Multiply) normaliseWhole();
         return true;
+    }
+
+    // Only a negation or a product of whole numbers can give -0 from whole operands.
+    void normaliseWhole()
+    {
+        if (kinds_.back() == Static::Whole) add(OpWhole);
     }
 
     const PostfixList& list_;
@@ -237,14 +214,23 @@ std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
     return Builder(list).build();
 }
 
-// Threaded dispatch: every handler jumps straight to the next one, which the branch
-// predictor follows far better than one shared switch.
 bool FastProgram::run(double& result, Domain& domain) const
 {
-    for (const CVariable* v : variables_)
-        if (v->Value.kind != Kind::Double || !std::isfinite(v->Value.num)) return false;
+    double check = 0;
+    for (const CVariable* v : variables_) {
+        if (v->Value.kind != Kind::Double) [[unlikely]]
+            return false;
+        check += v->Value.num * 0;
+    }
+    return runOnNumbers(result, domain, check);
+}
+
+// Threaded dispatch: every handler jumps straight to the next one, which the branch
+// predictor follows far better than one shared switch.
+bool FastProgram::runOnNumbers(double& result, Domain& domain, double check) const
+{
     static const void* const handlers[] = {
-        &&end, &&push, &&negate, &&iif, &&square, &&pushSquare,
+        &&end, &&push, &&negate, &&iif, &&whole, &&square, &&pushSquare,
 #define EXPR_LABEL(c) &&stack##c,
         EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
@@ -258,8 +244,9 @@ bool FastProgram::run(double& result, Domain& domain) const
         EXPR_FUNCTION_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
     };
+    static_assert(std::size(handlers) == OpCount);
     double stack[kMaxStack + 1];
-    int sp = 0;
+    double* sp = stack;
     double acc = 0;
     const Instruction* in = code_.data();
     if (!in->handler)
@@ -267,45 +254,50 @@ bool FastProgram::run(double& result, Domain& domain) const
 #define EXPR_NEXT() goto*(++in)->handler
     goto* in->handler;
 push:
-    stack[sp++] = acc;
+    *sp++ = acc;
     acc = *in->operand;
     EXPR_NEXT();
 negate:
     acc = -acc;
     EXPR_NEXT();
+whole:
+    acc += 0.0;
+    EXPR_NEXT();
 square:
-    if (!binary<Code::Power>(acc, 2, acc)) return false;
+    acc = binary<Code::Power>(acc, 2, check);
     EXPR_NEXT();
 pushSquare:
-    stack[sp++] = acc;
-    if (!binary<Code::Power>(*in->left, 2, acc)) return false;
+    *sp++ = acc;
+    acc = binary<Code::Power>(*in->left, 2, check);
     EXPR_NEXT();
 iif : {
     const double c = acc;
-    const double b = stack[--sp];
-    acc = stack[--sp] != 0 ? b : c;
+    const double b = *--sp;
+    acc = *--sp != 0 ? b : c;
     EXPR_NEXT();
 }
 #define EXPR_HANDLER(c)                                                                                                \
     stack##c : {                                                                                                       \
         const double b = acc;                                                                                          \
-        if (!binary<Code::c>(stack[--sp], b, acc)) return false;                                                       \
+        acc = binary<Code::c>(*--sp, b, check);                                                                        \
         EXPR_NEXT();                                                                                                   \
     }                                                                                                                  \
-    fused##c : if (!binary<Code::c>(acc, *in->operand, acc)) return false;                                             \
+    fused##c : acc = binary<Code::c>(acc, *in->operand, check);                                                        \
     EXPR_NEXT();                                                                                                       \
-    pair##c : stack[sp++] = acc;                                                                                       \
-    if (!binary<Code::c>(*in->left, *in->operand, acc)) return false;                                                  \
+    pair##c : *sp++ = acc;                                                                                             \
+    acc = binary<Code::c>(*in->left, *in->operand, check);                                                             \
     EXPR_NEXT();
     EXPR_BINARY_CODES(EXPR_HANDLER)
 #undef EXPR_HANDLER
 #define EXPR_HANDLER(c)                                                                                                \
-    function##c : if (!function<Code::c>(acc, in->keepOnDomain, domain)) return false;                                 \
+    function##c : if (!function<Code::c>(acc, in->keepOnDomain, domain, check)) return false;                          \
     EXPR_NEXT();
     EXPR_FUNCTION_CODES(EXPR_HANDLER)
 #undef EXPR_HANDLER
 #undef EXPR_NEXT
 end:
+    if (check != 0) [[unlikely]]
+        return false;
     result = acc;
     return true;
 }
