@@ -63,11 +63,11 @@ public:
             depth_ = std::max(depth_, level_);
         }
         chooseKernels();
-        const int temps = depth_ + 1;
+        const int temps = depth_ + 1 + program_.slotCount();
         out_.temps_.assign(std::size_t(temps) * kLanes, 0);
         out_.inputs_ = temps + int(constants_.size());
         for (Step& s : out_.steps_)
-            for (int16_t* index : {&s.a, &s.b, &s.c}) *index = resolve(*index, temps);
+            for (int16_t* index : {&s.out, &s.a, &s.b, &s.c}) *index = resolve(*index, temps);
         for (double v : constants_) out_.constants_.insert(out_.constants_.end(), kLanes, v);
         out_.result_ = level_;
         out_.boolean_ = program_.boolean();
@@ -75,9 +75,10 @@ public:
     }
 
 private:
-    // Until the temps are counted, operand columns are numbered from kConstant upwards
-    // and the inputs have numbers of their own.
+    // Until the stack depth is known, the columns of kept values are numbered from kKept
+    // upwards, those of constants from kConstant, and the inputs have numbers of their own.
     static constexpr int16_t kConstant = 10000;
+    static constexpr int16_t kKept = 20000;
     static constexpr int16_t kFirst = -1;
     static constexpr int16_t kSecond = -2;
 
@@ -91,6 +92,7 @@ private:
         case OpNegate: return add({Shape::Negate}, level_, level_);
         case OpWhole: return add({Shape::Whole}, level_, level_);
         case OpSquare: return add({Shape::Square}, level_, level_);
+        case OpKeep: return add({Shape::Copy}, kKept + program_.slotOf(in.slot), level_);
         case OpIif:
             level_ -= 2;
             return add({Shape::Iif}, level_, level_, level_ + 1, level_ + 2);
@@ -155,6 +157,7 @@ private:
     // two inputs nor a finite double, which would keep its value through the batch.
     std::optional<int16_t> column(const double* operand)
     {
+        if (const int slot = program_.slotOf(operand); slot >= 0) return int16_t(kKept + slot);
         const auto& used = program_.variables();
         const auto v = std::find_if(used.begin(), used.end(),
                                     [&](const CVariable* u) { return &u->Value.num == operand; });
@@ -195,7 +198,7 @@ private:
                 if (column >= 0 && column < kConstant && producer[std::size_t(column)] >= 0)
                     consumer[std::size_t(producer[std::size_t(column)])] = {int(i), position};
             }
-            producer[std::size_t(s.out)] = int(i);
+            if (s.out < kConstant) producer[std::size_t(s.out)] = int(i);
         }
         std::vector<bool> reachesEnd(n, false);
         for (std::size_t i = n; i-- > 0;) {
@@ -234,6 +237,7 @@ private:
     {
         if (index == kFirst) return int16_t(out_.inputs_);
         if (index == kSecond) return int16_t(out_.inputs_ + 1);
+        if (index >= kKept) return int16_t(depth_ + 1 + index - kKept);
         if (index >= kConstant) return int16_t(temps + index - kConstant);
         return index;
     }

@@ -1,6 +1,8 @@
 #include "FastProgram.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 
 // The dispatch below takes label addresses (`&&label`, `goto *`), an extension GCC and
 // Clang share; the library is built with GNU extensions on for it.
@@ -101,11 +103,99 @@ inline bool function(double& acc, bool keepOnDomain, Domain& domain, double& che
     return true;
 }
 
+// Markers the sharing pass adds to a list: keep the value just computed in slot `num`,
+// and read slot `num` as an operand.
+constexpr int16_t kKeepCode = Code::Count;
+constexpr int16_t kKeptCode = Code::Count + 1;
+
+int arity(int code)
+{
+    if (code == Code::Operand || isConstant(code)) return 0;
+    if (code == Code::UnaryMinus || code == Code::Not) return 1;
+    if (code >= Code::Power && code <= Code::Concat) return 2;
+    return kTokens[code].args;
+}
+
+// What makes two entries the same: the code, and the variable or the literal's kind and bits.
+std::pair<int, uint64_t> identity(const PostfixEntry& e, std::size_t index)
+{
+    if (e.variable) return {e.code, reinterpret_cast<uintptr_t>(e.variable.get())};
+    if (e.code != Code::Operand) return {e.code, 0};
+    if (e.value.kind == Kind::Text) return {e.code, index};   // no two alike: nothing typed reads texts
+    return {e.code + 256 * int(e.value.kind), std::bit_cast<uint64_t>(e.value.num)};
+}
+
+// A part of the expression that comes more than once is computed once and kept: the
+// same steps on the same values give the same bits. Parts with a checked failure (LOG,
+// LN, ASIN, ACOS) are left alone, since the last such failure names the error.
+PostfixList shareRepeats(const PostfixList& list, int& slotCount)
+{
+    const std::size_t n = list.size();
+    std::vector<std::size_t> begin(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t b = i;
+        for (int child = 0; child < arity(list[i].code); ++child) {
+            if (b == 0) return list;
+            b = begin[b - 1];
+        }
+        begin[i] = b;
+    }
+    using Key = std::vector<std::pair<int, uint64_t>>;
+    std::map<Key, std::vector<std::size_t>> repeats;   // the ends of every part, by content
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i - begin[i] < 2) continue;
+        Key key;
+        bool checked = false;
+        for (std::size_t j = begin[i]; j <= i; ++j) {
+            key.push_back(identity(list[j], j));
+            checked = checked || hasDomain(list[j].code);
+        }
+        if (!checked) repeats[key].push_back(i);
+    }
+    std::vector<std::pair<std::size_t, std::vector<std::size_t>>> byLength;
+    for (auto& [key, ends] : repeats)
+        if (ends.size() > 1) byLength.push_back({key.size(), ends});
+    std::stable_sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> keepAfter(n, -1), readInstead(n, -1);
+    std::vector<std::size_t> goneTo(n);   // a part read instead of computed: where it ends
+    std::vector<bool> gone(n, false);
+    slotCount = 0;
+    for (const auto& [length, ends] : byLength) {
+        std::vector<std::size_t> left;
+        for (std::size_t end : ends)
+            if (!gone[end]) left.push_back(end);
+        if (left.size() < 2) continue;
+        keepAfter[left[0]] = slotCount;
+        for (std::size_t k = 1; k < left.size(); ++k) {
+            readInstead[begin[left[k]]] = slotCount;
+            goneTo[begin[left[k]]] = left[k];
+            for (std::size_t j = begin[left[k]]; j <= left[k]; ++j) gone[j] = true;
+        }
+        ++slotCount;
+    }
+    PostfixList out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (readInstead[i] >= 0) {
+            out.push_back({kKeptCode, Variant::real(readInstead[i]), nullptr});
+            i = goneTo[i];
+            continue;
+        }
+        out.push_back(list[i]);
+        if (keepAfter[i] >= 0) out.push_back({kKeepCode, Variant::real(keepAfter[i]), nullptr});
+    }
+    return out;
+}
+
 } // namespace
 
 class FastProgram::Builder {
 public:
-    explicit Builder(const PostfixList& list) : list_(list) { program_.constants_.reserve(list.size()); }
+    explicit Builder(const PostfixList& list) : list_(shareRepeats(list, slots_))
+    {
+        program_.constants_.reserve(list_.size());
+        program_.kept_.resize(std::size_t(slots_));
+        keptKinds_.resize(std::size_t(slots_));
+    }
 
     std::optional<FastProgram> build()
     {
@@ -121,8 +211,15 @@ private:
     bool step()
     {
         const int c = list_[i_].code;
-        if (c == Code::Operand || isConstant(c)) return operand(list_[i_]);
+        if (c == Code::Operand || c == kKeptCode || isConstant(c)) return operand(list_[i_]);
         if (kinds_.empty()) return false;
+        if (c == kKeepCode) {
+            const auto slot = std::size_t(list_[i_].value.num);
+            add(OpKeep);
+            program_.code_.back().slot = &program_.kept_[slot];
+            keptKinds_[slot] = kinds_.back();
+            return true;
+        }
         if (c == Code::UnaryMinus || isFunction1(c)) {
             add(functionOp(c), kinds_.back() == Static::Double);
             kinds_.back() = prefixKind(c, kinds_.back());
@@ -152,6 +249,10 @@ private:
             auto& vars = program_.variables_;
             if (std::find(vars.begin(), vars.end(), e.variable.get()) == vars.end()) vars.push_back(e.variable.get());
             pointer = &e.variable->Value.num;
+        } else if (e.code == kKeptCode) {
+            const auto slot = std::size_t(e.value.num);
+            pointer = &program_.kept_[slot];
+            kind = keptKinds_[slot];
         } else if (e.code == Code::Operand) {
             if (e.value.kind == Kind::Text) return false;
             if (e.value.kind == Kind::Long) kind = Static::Whole;
@@ -163,7 +264,8 @@ private:
         if (fusable(next) && !kinds_.empty()) {
             ++i_;
             Instruction& last = program_.code_.back();
-            const bool square = (next == Code::Power || next == Code::PowFn) && !e.variable && *pointer == 2;
+            const bool square =
+                (next == Code::Power || next == Code::PowFn) && e.code == Code::Operand && !e.variable && *pointer == 2;
             if (last.op == OpPush) { // push a, then a op b: one step
                 const uint8_t op = square ? uint8_t(OpPushSquare) : binaryOp(next, Form::Pair);
                 last = {op, false, pointer, last.operand, nullptr};
@@ -203,15 +305,24 @@ private:
         if (kinds_.back() == Static::Whole) add(OpWhole);
     }
 
-    const PostfixList& list_;
+    int slots_ = 0;
+    const PostfixList list_;
     std::size_t i_ = 0;
     std::vector<Static> kinds_;
+    std::vector<Static> keptKinds_;
     FastProgram program_;
 };
 
 std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
 {
     return Builder(list).build();
+}
+
+int FastProgram::slotOf(const double* operand) const
+{
+    for (std::size_t k = 0; k < kept_.size(); ++k)
+        if (operand == &kept_[k]) return int(k);
+    return -1;
 }
 
 bool FastProgram::run(double& result, Domain& domain) const
@@ -230,7 +341,7 @@ bool FastProgram::run(double& result, Domain& domain) const
 bool FastProgram::runOnNumbers(double& result, Domain& domain, double check) const
 {
     static const void* const handlers[] = {
-        &&end, &&push, &&negate, &&iif, &&whole, &&square, &&pushSquare,
+        &&end, &&push, &&negate, &&iif, &&whole, &&keep, &&square, &&pushSquare,
 #define EXPR_LABEL(c) &&stack##c,
         EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
@@ -262,6 +373,9 @@ negate:
     EXPR_NEXT();
 whole:
     acc += 0.0;
+    EXPR_NEXT();
+keep:
+    *in->slot = acc;
     EXPR_NEXT();
 square:
     acc = binary<Code::Power>(acc, 2, check);

@@ -31,6 +31,7 @@ enum Op : uint8_t {
     OpNegate,
     OpIif,
     OpWhole,      // a whole-number result: -0 becomes 0, as a whole-number variant holds it
+    OpKeep,       // the value is kept in a slot: the same part of the expression comes again
     OpSquare,     // x ^ 2 with the 2 folded in
     OpPushSquare, // push, then a ^ 2
 #define EXPR_OP(c) Op##c,
@@ -87,13 +88,19 @@ public:
         uint8_t op;
         bool keepOnDomain;
         const double* operand;
-        const double* left;                      // a pushed pair: left operand, `operand` the right one
+        union {
+            const double* left;   // a pushed pair: left operand, `operand` the right one
+            double* slot;         // OpKeep: where the value goes
+        };
         mutable const void* handler = nullptr;   // where `op` is handled, set by the first run
     };
     const std::vector<Instruction>& code() const { return code_; }
-    // The variables the code reads, each once; an operand that points at none of them is
-    // a constant.
+    // The variables the code reads, each once.
     const std::vector<const CVariable*>& variables() const { return variables_; }
+    // The slot a kept value lives in, if `operand` reads one (else -1); any other
+    // operand that is no variable is a constant.
+    int slotOf(const double* operand) const;
+    int slotCount() const { return int(kept_.size()); }
 
 private:
     class Builder;
@@ -101,6 +108,7 @@ private:
 
     std::vector<Instruction> code_;
     std::vector<double> constants_;   // never resized after compile, so `operand` stays valid
+    std::vector<double> kept_;        // values computed once for parts that come again; the same
     std::vector<const CVariable*> variables_;
     bool boolean_ = false;
 };
