@@ -1,6 +1,7 @@
 #include "utilities/FileSearch.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <dirent.h>
@@ -76,14 +77,21 @@ void FileSearch::enter(std::string path)
 
 void FileSearch::addFiles(Frame& frame, QStringList& found)
 {
-    if (listFull_) return;
+    if (listFull_ || frame.files.empty()) return;
     std::sort(frame.files.begin(), frame.files.end(), lessName);
+    // File names are UTF-8 here, as QFile::decodeName reads them: each path is decoded
+    // straight into its one string.
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(joined(frame.path, {})));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (const std::string& name : frame.files) {
         if (count_ >= capacity_) {
             listFull_ = true;
             return;
         }
-        found << QFile::decodeName(QByteArray::fromStdString(joined(frame.path, name)));
+        QString path(folder.size() + qsizetype(name.size()), Qt::Uninitialized);
+        QChar* end = utf8.appendToBuffer(std::copy(folder.begin(), folder.end(), path.data()), name);
+        path.truncate(end - path.constData());
+        found << std::move(path);
         ++count_;
     }
 }

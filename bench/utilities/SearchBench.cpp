@@ -9,6 +9,7 @@
 #include "utilities/FileSearch.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,12 +51,29 @@ bool makeTree(const std::string& root)
     return true;
 }
 
+// As the window does, in slices of ten milliseconds; each slice's paths are written
+// as UTF-8 as soon as it ends.
 int searchSide(const char* folder, const char* pattern)
 {
     tz::files::FileSearch search(QFile::decodeName(folder), QString::fromLocal8Bit(pattern), 1 << 30);
+    QStringList found;
     QByteArray out;
-    for (const QString& path : search.runAll()) out += QFile::encodeName(path) + '\n';
-    return std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) == std::size_t(out.size()) ? 0 : 1;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    for (bool more = true; more;) {
+        more = search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        qsizetype size = 0;
+        for (const QString& path : found) size += path.size() * 3 + 1;
+        out.resize(size);
+        char* end = out.data();
+        for (const QString& path : found) {
+            end = utf8.appendToBuffer(end, path);
+            *end++ = '\n';
+        }
+        const std::size_t length = std::size_t(end - out.data());
+        if (std::fwrite(out.constData(), 1, length, stdout) != length) return 1;
+        found.erase(found.begin(), found.end());
+    }
+    return 0;
 }
 
 struct Run {
