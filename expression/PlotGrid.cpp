@@ -23,6 +23,39 @@ double stored(double z, bool error, bool logScale)
     return std::clamp(z, -kExtreme, kExtreme);
 }
 
+// Stores a row's values as stored() does, in a loop the compiler can vectorise.
+void store(const double* values, const uint8_t* errors, int count, bool logScale, double* out)
+{
+    if (logScale) {
+        for (int i = 0; i < count; ++i) out[i] = stored(values[i], errors[i] != 0, true);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double z = std::clamp(values[i], -kExtreme, kExtreme);
+        out[i] = errors[i] != 0 ? kHole : z;
+    }
+}
+
+// The lowest and highest of the values: four running pairs, then one.
+void track(const double* values, int count, double& low, double& high)
+{
+    double lo[4] = {low, low, low, low}, hi[4] = {high, high, high, high};
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (int k = 0; k < 4; ++k) {
+            lo[k] = std::min(lo[k], values[i + k]);
+            hi[k] = std::max(hi[k], values[i + k]);
+        }
+    for (; i < count; ++i) {
+        low = std::min(low, values[i]);
+        high = std::max(high, values[i]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        low = std::min(low, lo[k]);
+        high = std::max(high, hi[k]);
+    }
+}
+
 // Below this many points a second thread costs more than it saves.
 constexpr double kPointsPerThread = 20000;
 
@@ -55,26 +88,23 @@ void forEachRow(int rows, int threads, const Work& work, const Finished& finishe
     report();
 }
 
-// The colour level of a value: (z - zmin) / (zmax - zmin) * L rounded half to even,
-// kept within 1 to L, as levelOf gives it when the extremes differ.
-class Levels {
-public:
-    Levels(double zmin, double zmax, int levels) : zmin_(zmin), range_(zmax - zmin), levels_(levels) {}
-
-    int operator()(double z) const
-    {
-        if (range_ == 0) return 1;
+// The colour levels of a row of values, less one: (z - zmin) / (zmax - zmin) * L rounded
+// half to even, kept within 1 to L, as levelOf gives them (level 1 everywhere when the
+// extremes are equal). A loop without branches, so the compiler vectorises it.
+void levelIndexes(const double* z, int count, double zmin, double zmax, int levels, int* out)
+{
+    const double range = zmax - zmin;
+    if (range == 0) {
+        std::fill_n(out, count, 0);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
         // Adding and taking away 2^52 rounds a value of 0 to 2^51 to a whole number,
         // halves to even, as nearbyint does, without a library call per cell.
-        const double t = (z - zmin_) / range_ * levels_;
-        return std::clamp(int((t + 0x1p52) - 0x1p52), 1, levels_);
+        const double t = (z[i] - zmin) / range * levels;
+        out[i] = std::min(std::max(int((t + 0x1p52) - 0x1p52), 1), levels) - 1;
     }
-
-private:
-    double zmin_;
-    double range_;
-    int levels_;
-};
+}
 
 }   // namespace
 
@@ -94,10 +124,11 @@ void PlotGrid::compute(CExpression& expression, const GridLayout& layout, const 
     layout_.ny = std::max(layout.ny, 0);
     zmin_ = kExtreme;
     zmax_ = -kExtreme;
-    z_.assign(std::size_t(layout_.nx) * std::size_t(layout_.ny), 0);
+    // Every point is written: no need to clear what a grid of the same size left.
+    z_.resize(std::size_t(layout_.nx) * std::size_t(layout_.ny));
     if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::clamp(int(double(z_.size()) / kPointsPerThread), 1, threads);
-    computeRows(expression, progress, threads);
+    threads_ = std::clamp(int(double(z_.size()) / kPointsPerThread), 1, threads);
+    computeRows(expression, progress, threads_);
 }
 
 void PlotGrid::computeRows(CExpression& expression, const Progress& progress, int threads)
@@ -127,12 +158,8 @@ void PlotGrid::computeRows(CExpression& expression, const Progress& progress, in
             std::fill(w.ys.begin(), w.ys.end(), layout_.y0 + row * layout_.dy);
             w.batch.run(xs.data(), w.ys.data(), std::size_t(nx), w.values.data(), w.errors.data());
             double* out = z_.data() + std::size_t(row) * std::size_t(nx);
-            for (std::size_t i = 0; i < std::size_t(nx); ++i) {
-                const double v = stored(w.values[i], w.errors[i] != 0, layout_.logScale);
-                out[i] = v;
-                w.zmin = std::min(w.zmin, v);
-                w.zmax = std::max(w.zmax, v);
-            }
+            store(w.values.data(), w.errors.data(), nx, layout_.logScale, out);
+            track(out, nx, w.zmin, w.zmax);
         },
         [&](int row) { progress(percent(row + 1, ny)); });
     for (const Worker& w : workers) {
@@ -167,21 +194,32 @@ void PlotGrid::computePointByPoint(CExpression& expression, const Progress& prog
     }
 }
 
-QImage PlotGrid::draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress) const
+void PlotGrid::draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress, QImage& image) const
 {
     const int nx = layout_.nx;
     const int ny = layout_.ny;
-    if (nx < 2 || ny < 2 || scale.empty()) return {};
-    QImage image(nx - 1, ny - 1, QImage::Format_RGB32);
-    const Levels level(zmin_, zmax_, int(scale.size()));
-    // Row ny of the grid is the image's top line.
-    for (int line = 0; line < ny - 1; ++line) {
-        progress(percent(line + 1, ny));
-        const double* row = z_.data() + std::size_t(ny - 1 - line) * std::size_t(nx);
-        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(line));
-        for (int i = 0; i < nx - 1; ++i) pixel[i] = row[i] == kHole ? hole : scale[std::size_t(level(row[i]) - 1)];
+    if (nx < 2 || ny < 2 || scale.empty()) {
+        image = QImage();
+        return;
     }
-    return image;
+    const QSize size(nx - 1, ny - 1);
+    if (image.size() != size || image.format() != QImage::Format_RGB32) image = QImage(size, QImage::Format_RGB32);
+    // Taken before the threads start: bits() may copy a shared image, scanLine() too.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<std::vector<int>> levels{std::size_t(threads_), std::vector<int>(std::size_t(nx))};
+    // Row ny of the grid is the image's top line. The levels first, in a loop the
+    // compiler vectorises, then the colours.
+    forEachRow(
+        ny - 1, threads_,
+        [&](int line, int thread) {
+            const double* row = z_.data() + std::size_t(ny - 1 - line) * std::size_t(nx);
+            int* index = levels[std::size_t(thread)].data();
+            levelIndexes(row, nx - 1, zmin_, zmax_, int(scale.size()), index);
+            auto* pixel = reinterpret_cast<QRgb*>(bits + line * stride);
+            for (int i = 0; i < nx - 1; ++i) pixel[i] = row[i] == kHole ? hole : scale[std::size_t(index[i])];
+        },
+        [&](int line) { progress(percent(line + 1, ny)); });
 }
 
 MapScale PlotGrid::mapScale() const

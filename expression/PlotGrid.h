@@ -45,8 +45,9 @@ public:
     void compute(CExpression& expression, const GridLayout& layout, const Progress& progress, int threads = 0);
 
     // Column i (1 to nx - 1) and row j (2 to ny) of the grid are the cells the map's
-    // scale shows; row ny is the top line of the image.
-    QImage draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress) const;
+    // scale shows; row ny is the top line of the image. An image of the right size is
+    // drawn over in place.
+    void draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress, QImage& image) const;
 
     MapScale mapScale() const;
     double zMin() const { return zmin_; }
@@ -62,6 +63,7 @@ private:
     std::vector<double> z_;   // row by row: all x for the first y, then the next y
     double zmin_ = kExtreme;
     double zmax_ = -kExtreme;
+    int threads_ = 1;
 };
 
 }   // namespace expr
