@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t kPayloadBytes = size_t(100) << 20;
 constexpr int kRuns = 3;
+constexpr double kGoal = 0.9;   // wall time, ours / cabextract
 
 // Text-like data that compresses about as well as a program does.
 void writePayload(const fs::path& file)
@@ -55,8 +56,10 @@ void report(const char* what, double ours, double peer)
         std::printf("%s: FAILED (ours %.3f s, cabextract %.3f s)\n", what, ours, peer);
         return;
     }
-    std::printf("%s: setup reader %.3f s (%.0f MB/s) | cabextract %.3f s (%.0f MB/s) | ratio ours/cabextract %.2f\n",
-                what, ours, mb / ours, peer, mb / peer, ours / peer);
+    const double ratio = ours / peer;
+    std::printf("%s: setup reader %.3f s (%.0f MB/s) | cabextract %.3f s (%.0f MB/s) | ratio ours/cabextract %.2f "
+                "(goal <= %.1f): %s\n",
+                what, ours, mb / ours, peer, mb / peer, ratio, kGoal, ratio <= kGoal ? "met" : "NOT met");
 }
 
 bool cabextract(const fs::path& cabinet, const fs::path& out)
