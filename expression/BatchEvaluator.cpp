@@ -11,8 +11,8 @@
 namespace expr {
 
 using namespace typed;
-using batch::kLanes;
 using batch::Kernel;
+using batch::kLanes;
 using batch::Step;
 
 namespace {
@@ -93,9 +93,7 @@ private:
         case OpWhole: return add({Shape::Whole}, level_, level_);
         case OpSquare: return add({Shape::Square}, level_, level_);
         case OpKeep: return add({Shape::Copy}, kKept + program_.slotOf(in.slot), level_);
-        case OpIif:
-            level_ -= 2;
-            return add({Shape::Iif}, level_, level_, level_ + 1, level_ + 2);
+        case OpIif: level_ -= 2; return add({Shape::Iif}, level_, level_, level_ + 1, level_ + 2);
         default: break;
         }
         if (op >= OpFnAbs) {
@@ -159,12 +157,12 @@ private:
     {
         if (const int slot = program_.slotOf(operand); slot >= 0) return int16_t(kKept + slot);
         const auto& used = program_.variables();
-        const auto v = std::find_if(used.begin(), used.end(),
-                                    [&](const CVariable* u) { return &u->Value.num == operand; });
+        const auto v =
+            std::find_if(used.begin(), used.end(), [&](const CVariable* u) { return &u->Value.num == operand; });
         if (v == used.end()) return constant(*operand);
-        const auto position = std::find_if(variables_.begin(), variables_.end(),
-                                           [&](const auto& p) { return p.get() == *v; }) -
-                              variables_.begin();
+        const auto position =
+            std::find_if(variables_.begin(), variables_.end(), [&](const auto& p) { return p.get() == *v; }) -
+            variables_.begin();
         if (position == 0 || position == 1) {
             (position == 0 ? out_.usesFirst_ : out_.usesSecond_) = true;
             return position == 0 ? kFirst : kSecond;
@@ -176,9 +174,10 @@ private:
 
     int16_t constant(double v)
     {
-        const auto index = std::find_if(constants_.begin(), constants_.end(),
-                                        [&](double c) { return std::bit_cast<uint64_t>(c) == std::bit_cast<uint64_t>(v); }) -
-                           constants_.begin();
+        const auto index =
+            std::find_if(constants_.begin(), constants_.end(),
+                         [&](double c) { return std::bit_cast<uint64_t>(c) == std::bit_cast<uint64_t>(v); }) -
+            constants_.begin();
         if (index == std::ssize(constants_)) constants_.push_back(v);
         return int16_t(kConstant + index);
     }
@@ -279,8 +278,7 @@ std::optional<BatchEvaluator> BatchEvaluator::of(const CExpression& e)
     return batch;
 }
 
-void BatchEvaluator::run(const double* first, const double* second, std::size_t count, double* values,
-                         uint8_t* errors)
+void BatchEvaluator::run(const double* first, const double* second, std::size_t count, double* values, uint8_t* errors)
 {
     const int temps = int(temps_.size() / kLanes);
     for (int t = 0; t < temps; ++t) columns_[std::size_t(t)] = temps_.data() + std::size_t(t) * kLanes;
@@ -292,8 +290,7 @@ void BatchEvaluator::run(const double* first, const double* second, std::size_t 
     }
 }
 
-void BatchEvaluator::runBlock(const double* first, const double* second, int count, double* values,
-                              uint8_t* errors)
+void BatchEvaluator::runBlock(const double* first, const double* second, int count, double* values, uint8_t* errors)
 {
     columns_[std::size_t(inputs_)] = first;
     columns_[std::size_t(inputs_) + 1] = second;

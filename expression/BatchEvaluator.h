@@ -42,8 +42,8 @@ private:
     void alone(double first, double second, double& value, uint8_t& error);
 
     std::vector<batch::Step> steps_;
-    std::vector<double> temps_;       // one column of lanes per stack depth
-    std::vector<double> constants_;   // one column per constant, filled once
+    std::vector<double> temps_;            // one column of lanes per stack depth
+    std::vector<double> constants_;        // one column per constant, filled once
     std::vector<const double*> columns_;   // temps, then constants, then the two inputs
     std::vector<double> check_;            // per lane: NaN once a step was refused
     std::vector<double> zeros_;            // stands for an input the expression does not read

@@ -44,7 +44,8 @@ void CExpression::countTypedReads()
     if (!fast_) return;
     for (const CVariable* v : fast_->variables()) {
         const auto it = std::find_if(variables_.begin(), variables_.end(), [&](const auto& p) { return p.get() == v; });
-        typedReads_ = it == variables_.end() ? SIZE_MAX : std::max(typedReads_, std::size_t(it - variables_.begin()) + 1);
+        typedReads_ =
+            it == variables_.end() ? SIZE_MAX : std::max(typedReads_, std::size_t(it - variables_.begin()) + 1);
         if (typedReads_ == SIZE_MAX) return;
     }
 }

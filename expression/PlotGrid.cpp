@@ -146,8 +146,8 @@ void PlotGrid::computeRows(CExpression& expression, const Progress& progress, in
     for (int t = 0; t < threads; ++t) {
         auto batch = BatchEvaluator::of(expression);
         if (!batch) return computePointByPoint(expression, progress);
-        workers.push_back({std::move(*batch), std::vector<double>(std::size_t(nx)), std::vector<double>(std::size_t(nx)),
-                           std::vector<uint8_t>(std::size_t(nx))});
+        workers.push_back({std::move(*batch), std::vector<double>(std::size_t(nx)),
+                           std::vector<double>(std::size_t(nx)), std::vector<uint8_t>(std::size_t(nx))});
     }
     auto xs = std::vector<double>(std::size_t(nx));
     for (int i = 0; i < nx; ++i) xs[std::size_t(i)] = layout_.x0 + i * layout_.dx;

@@ -280,7 +280,8 @@ double equation(bool& agree, double& worstSingle)
             return z;
         }));
         mu.add(s.perPoint([&](double x, double y) { return s.muAt(x, y); }));
-        oursBulk.add(s.perRow([&] { s.batch->run(s.rowX.data(), s.rowY.data(), kLines, s.values.data(), s.errors.data()); }));
+        oursBulk.add(
+            s.perRow([&] { s.batch->run(s.rowX.data(), s.rowY.data(), kLines, s.values.data(), s.errors.data()); }));
         const auto row = __builtin_cpu_supports("avx2") ? &plainRowAvx2<K> : &plainRow<K>;
         plainBulk.add(s.perRow([&] { row(s.rowX.data(), s.rowY.data(), s.values.data(), kLines); }));
         muBulk.add(s.muWholeGrid());

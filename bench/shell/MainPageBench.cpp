@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QPaintEvent>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>

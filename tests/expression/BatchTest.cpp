@@ -25,8 +25,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Ordinary values, the edges of the functions' domains, extremes and non-finite values.
-const double kValues[] = {-3, -2.5, -1, -0.5, -0.0, 0, 0.5, 1, 2, 3, 1e-300, 1e300, -1e300, 7.25, kInf, -kInf,
-                          std::nan("")};
+const double kValues[] = {-3, -2.5,   -1,    -0.5,   -0.0, 0,    0.5,   1,           2,
+                          3,  1e-300, 1e300, -1e300, 7.25, kInf, -kInf, std::nan("")};
 
 struct Case {
     QString text;
@@ -101,9 +101,9 @@ TEST(Batch, GivesEveryPointWhatValueGivesItOnTheCorpus)
 {
     // Beside the corpus: steps that fail or report errors mid-way, booleans, whole numbers.
     std::vector<Case> cases = corpus();
-    for (const char* text : {"1 / x + y", "x ^ y - EXP(x * y)", "LOG(x) + LN(y) * ASIN(x) - ACOS(y)",
-                             "LOG((x > y)) + x", "-(x > y) * y", "IIF(x >= y, x / y, SQR(y))", "SEC(x) + COT(y)",
-                             "POW(x, 0.5) * MIN(x, y) / MAX(x, y)", "(x < y) = (x <> 0)"})
+    for (const char* text :
+         {"1 / x + y", "x ^ y - EXP(x * y)", "LOG(x) + LN(y) * ASIN(x) - ACOS(y)", "LOG((x > y)) + x", "-(x > y) * y",
+          "IIF(x >= y, x / y, SQR(y))", "SEC(x) + COT(y)", "POW(x, 0.5) * MIN(x, y) / MAX(x, y)", "(x < y) = (x <> 0)"})
         cases.push_back({QString::fromLatin1(text), {}});
     int compared = 0;
     for (const Case& c : cases) {
@@ -166,7 +166,8 @@ TEST(Batch, ThePlotGridOnTwoThreadsHoldsWhatPointByPointGives)
             e.setExpression(QString::fromLatin1(text));
             PlotGrid grid;
             int reports = 0;
-            grid.compute(e, layout, [&](int) { ++reports; }, 2);
+            grid.compute(
+                e, layout, [&](int) { ++reports; }, 2);
             EXPECT_GT(reports, 0);
             const std::vector<double> expected = storedPointByPoint(e, layout);
             int differences = 0;

@@ -93,8 +93,8 @@ ImageForm::ImageForm()
     loader_ = new PreviewLoader(this);
     connect(loader_, &PreviewLoader::decoded, this, &ImageForm::previewDecoded);
     connect(file1_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        pressedItem_ = item && QGuiApplication::mouseButtons() != Qt::NoButton ? item : nullptr;
         if (!item) return;
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) pressedItem_ = item;
         fileChosen(item->text());
     });
     // A click on the file that is already current shows it again; the press that made

@@ -66,7 +66,7 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     PreviewLoader* loader_ = nullptr;
-    QString previewPath_;   // the picture the preview shows or is about to
+    QString previewPath_;                      // the picture the preview shows or is about to
     QListWidgetItem* pressedItem_ = nullptr;   // made current by the mouse press now under way
 };
 

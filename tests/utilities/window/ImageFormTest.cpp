@@ -60,7 +60,10 @@ struct ImageTest : ::testing::Test {
         waitForPreview();
     }
     // Pictures decode on another thread; this waits for the newest to be shown.
-    static void waitForPreview() { ASSERT_TRUE(QTest::qWaitFor([] { return !loader()->busy(); }, 30000)); }
+    static void waitForPreview()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !loader()->busy(); }, 30000));
+    }
     void savePicture(const QString& name, QSize size, Qt::GlobalColor colour)
     {
         QImage picture(size, QImage::Format_RGB32);
@@ -140,7 +143,8 @@ TEST_F(ImageTest, TheWindowStaysLiveWhileAPictureDecodesAndShowsOnlyTheNewestCho
     ASSERT_TRUE(loader()->busy());
 
     bool handled = false;
-    QMetaObject::invokeMethod(files(), [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        files(), [&] { handled = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(handled) << "events run while the picture decodes";
     TestSession::get<QCheckBox>(W, "Check1")->click();

@@ -264,7 +264,8 @@ TEST(MazeForm, TheWindowHandlesEventsWhileTheMazeIsChosen)
     EXPECT_FALSE(timer->isEnabled()) << "no ticks while there is no maze to draw";
 
     bool handled = false;
-    QMetaObject::invokeMethod(form, [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form, [&] { handled = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(handled);
     QTest::keyClick(form, Qt::Key_Down);
