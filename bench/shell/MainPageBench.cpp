@@ -20,12 +20,12 @@
 
 namespace {
 
-struct Display {
+struct DisplayServer {
     QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString kind = "offscreen";
 
-    Display()
+    DisplayServer()
     {
         env.remove("QT_QPA_PLATFORM");
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
@@ -40,7 +40,7 @@ struct Display {
         }
         env.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    ~Display()
+    ~DisplayServer()
     {
         if (server.state() == QProcess::NotRunning) return;
         // Asked to stop, the server removes its own lock and socket; a kill would leave them.
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     }
     const QString exe = QString::fromLocal8Bit(argv[1]);
     const QString self = QCoreApplication::applicationFilePath();
-    Display display;
+    DisplayServer display;
     std::printf("main program on %s\n", qPrintable(display.kind));
 
     constexpr int kRounds = 9;
