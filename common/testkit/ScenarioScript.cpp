@@ -2,6 +2,7 @@
 // the system answer, stored settings, remembered texts and a program restart.
 #include <QPointer>
 
+#include "common/BackgroundWork.h"
 #include "common/Forms.h"
 #include "common/Settings.h"
 #include "common/Timer.h"
@@ -34,6 +35,12 @@ void tick(ScenarioContext&, const QStringList& w)
     for (int i = 0; i < times && timer; ++i) {
         timer->fire();
         TestSession::settle();
+        // A timer that rests on work in the background (the maze's choice) rests only as
+        // long as that work takes; the ticks stand for time enough for it.
+        if (timer && !timer->isEnabled()) {
+            tz::backgroundPool().waitForDone();
+            TestSession::settle();
+        }
     }
 }
 

@@ -342,7 +342,9 @@ Choice choose(const Layout& l, const std::string& seedText, double budget, const
         }
         digits = nextSeed(digits);
         const double now = clock();
-        if (now < last || now - t0 >= budget) break;
+        // Not "now - t0 >= budget": a clock that read infinity from the start (a choice
+        // dropped before it began) gives no number there, and the loop never ended.
+        if (now < last || !(now - t0 < budget)) break;
         last = now;
     }
     c.seed = best;

@@ -3,6 +3,8 @@
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "common/BackgroundWork.h"
+
 namespace tz {
 
 QImage decodePreview(const PreviewRequest& request)
@@ -52,7 +54,7 @@ void PreviewLoader::start(const PreviewRequest& request)
     running_ = request;
     dropRunning_ = false;
     busy_ = true;
-    watcher_.setFuture(QtConcurrent::run(decodePreview, request));
+    watcher_.setFuture(QtConcurrent::run(&tz::backgroundPool(), decodePreview, request));
 }
 
 void PreviewLoader::finished()

@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <limits>
 
+#include "common/BackgroundWork.h"
 #include "common/ClassicControls.h"
 #include "common/Clock.h"
 #include "common/Controls.h"
@@ -287,7 +288,7 @@ void MazeForm::chooseMaze()
     };
     choosing_ = new QFutureWatcher<Chosen>(this);
     connect(choosing_, &QFutureWatcherBase::finished, this, [this, watcher = choosing_] { mazeChosen(watcher); });
-    choosing_->setFuture(QtConcurrent::run([layout, seed = seedText_, clock = std::move(clock)] {
+    choosing_->setFuture(QtConcurrent::run(&tz::backgroundPool(), [layout, seed = seedText_, clock = std::move(clock)] {
         return Chosen{layout, choose(layout, seed, 0.25, clock)};
     }));
 }

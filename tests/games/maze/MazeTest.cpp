@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <queue>
 #include <set>
 
@@ -331,7 +332,7 @@ TEST(MazeChoice, KeepsTheQualifyingMazeWithFewestHiddenWallsThenTheLongerRoute)
     }
 }
 
-TEST(MazeChoice, AClockGoingBackOrNoTimeStillGivesOneMaze)
+TEST(MazeChoice, AClockGoingBackNoTimeOrNoClockStillGivesOneMaze)
 {
     const Layout l = Layout::of(Style::Square, {6, 4});
     double t = 100;
@@ -339,5 +340,8 @@ TEST(MazeChoice, AClockGoingBackOrNoTimeStillGivesOneMaze)
     EXPECT_EQ(back.tried, 1);
     const Choice none = choose(l, "7", 0, [] { return 5.0; });
     EXPECT_EQ(none.tried, 1);
+    // A choice dropped before it started reads infinity from its first look at the clock.
+    const Choice dropped = choose(l, "7", 0.25, [] { return std::numeric_limits<double>::infinity(); });
+    EXPECT_EQ(dropped.tried, 1);
     EXPECT_EQ(survey(l, none.grid).reachable, 24);
 }

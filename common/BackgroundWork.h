@@ -1,0 +1,11 @@
+#pragma once
+// Threads for the windows' long work (choosing a maze, decoding a picture). Apart from
+// Qt's global pool: painting a large picture waits for that pool, so work that fills it
+// would stall the window it runs for.
+#include <QThreadPool>
+
+namespace tz {
+
+QThreadPool& backgroundPool();
+
+}   // namespace tz
