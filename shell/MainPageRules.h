@@ -17,6 +17,8 @@ SplashStep splashStep(int step, int fullWidth);
 
 // The running-time counter after one more tick: "0" -> "1 second(s)".
 QString nextRunningTime(const QString& caption);
+// The counter after `seconds` ticks: "0" before the first.
+QString runningTimeCaption(long long seconds);
 
 // The text shown when the session ends through "EXIT".
 QString sessionSummary(const QString& runningTime, const QString& timeText);
