@@ -8,6 +8,7 @@
 
 #include "common/Controls.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 #include "converters/Temperature.h"
 
@@ -103,8 +104,8 @@ void TempForm::convert(int frame)
 {
     const TempFrame& spec = kFrames[frame];
     const temperature::Conversion c = temperature::convert(spec.boxes[0].scale, boxes_[frame][0]->text());
-    for (int b = 1; b < 3; ++b) boxes_[frame][b]->setText(temperature::textOf(c.texts, spec.boxes[b].scale));
-    if (c.refusal) tell(*c.refusal);
+    for (int b = 1; b < 3; ++b) boxes_[frame][b]->setText(temperature::textOf(c.value, spec.boxes[b].scale));
+    tellChecked(this, c);
 }
 
 void TempForm::clear(int frame)
