@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -70,13 +71,10 @@ void MathKeypad::act(const std::variant<int, Key>& action)
     const QString display = display_->text();
     const mathcalc::Outcome o = std::holds_alternative<int>(action) ? engine_.digit(display, std::get<int>(action))
                                                                     : engine_.press(std::get<Key>(action), display);
-    if (o.message)
-        form_->tell(*o.message);
-    else {
-        // The 25-character limit is for typing only: a key's result is shown whole.
-        display_->setMaxLength(std::max<int>(25, o.display.size()));
-        display_->setText(o.display);
-    }
+    if (!tellChecked(form_, o)) return;
+    // The 25-character limit is for typing only: a key's result is shown whole.
+    display_->setMaxLength(std::max<int>(25, o.value.size()));
+    display_->setText(o.value);
 }
 
 GreetingHeader* addWideGreeting(Form* form)
