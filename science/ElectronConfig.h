@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace science {
 
@@ -30,10 +30,7 @@ struct ChemistryElement {
 const ChemistryElement& chemistryElement(int z);
 
 // What "&Ok" makes of the typed text: a message, an element to show, or neither.
-struct NumberCheck {
-    std::optional<tz::Message> message;
-    int z = 0;
-};
+using NumberCheck = tz::Checked<int>;   // the atomic number, 0 for none
 NumberCheck checkAtomicNumber(const QString& input);
 
 }   // namespace science
