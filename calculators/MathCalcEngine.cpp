@@ -82,10 +82,7 @@ Outcome commonLog(const QString& display)
 
 }   // namespace
 
-Outcome Engine::digit(const QString& display, int digit) const
-{
-    return {display + QString::number(digit)};
-}
+Outcome Engine::digit(const QString& display, int digit) const { return {display + QString::number(digit)}; }
 
 Outcome Engine::press(Key key, const QString& display)
 {

@@ -54,16 +54,16 @@ QList<QPushButton*> MathKeypad::addStandardBlock(int r)
         keys.last()->setObjectName(arrayName(QStringLiteral("Digits"), d));
     }
     return keys + addKeys({
-        {"Div", "/", "Divide", Key::Divide, r, 3},
-        {"Times", "x", "Multiply", Key::Times, r + 1, 3},
-        {"Over", "1/X", "Reciprocal", Key::Reciprocal, r + 1, 4},
-        {"Minus", "-", "Minus", Key::Minus, r + 2, 3},
-        {"Percentage", "%", nullptr, Key::Percent, r + 2, 4},
-        {"PlusMinus", "+/-", "Plus Minus", Key::PlusMinus, r + 3, 1},
-        {"DotBttn", ".", "Period", Key::Point, r + 3, 2},
-        {"Plus", "+", "Plus", Key::Plus, r + 3, 3},
-        {"Equals", "=", "Answer", Key::Equals, r + 3, 4},
-    });
+                      {"Div", "/", "Divide", Key::Divide, r, 3},
+                      {"Times", "x", "Multiply", Key::Times, r + 1, 3},
+                      {"Over", "1/X", "Reciprocal", Key::Reciprocal, r + 1, 4},
+                      {"Minus", "-", "Minus", Key::Minus, r + 2, 3},
+                      {"Percentage", "%", nullptr, Key::Percent, r + 2, 4},
+                      {"PlusMinus", "+/-", "Plus Minus", Key::PlusMinus, r + 3, 1},
+                      {"DotBttn", ".", "Period", Key::Point, r + 3, 2},
+                      {"Plus", "+", "Plus", Key::Plus, r + 3, 3},
+                      {"Equals", "=", "Answer", Key::Equals, r + 3, 4},
+                  });
 }
 
 void MathKeypad::act(const std::variant<int, Key>& action)

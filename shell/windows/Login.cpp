@@ -145,7 +145,7 @@ Login::Login()
 void Login::buildBanner()
 {
     panel_ = new ShapeControl(this, QStringLiteral("Shape1"), ShapeControl::Kind::RoundedRectangle,
-                                   QRect(kPanelLeft, 3120, kPanelWidth, 4455));
+                              QRect(kPanelLeft, 3120, kPanelWidth, 4455));
     panel_->setBorder(vbColor(0x00000080), 3);
     panel_->setFill(vbColor(0x00C0FFFF), Qt::DiagCrossPattern);
     new LineControl(this, QStringLiteral("Line2"), 5280, 3120, 5280, 7575, vbColor(0x000080FF), 2);

@@ -25,8 +25,8 @@ void exitWithSummary()
     if (msgBox(QStringLiteral("Are You Sure you want to Quit?"), Buttons::YesNo, Icon::Question,
                QStringLiteral("Quit?")) != Answer::Yes)
         return;
-    msgBox(sessionSummary(runningTimeCaption(session().runningSeconds), longTime(timeOfDay())), Buttons::OK, Icon::Information,
-           QStringLiteral("Talvane Zuvazeza 1.0 (2009 Version 1.0)"));
+    msgBox(sessionSummary(runningTimeCaption(session().runningSeconds), longTime(timeOfDay())), Buttons::OK,
+           Icon::Information, QStringLiteral("Talvane Zuvazeza 1.0 (2009 Version 1.0)"));
     Forms::end();
 }
 
