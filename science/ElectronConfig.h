@@ -1,5 +1,7 @@
 #pragma once
-// Ground-state configurations of the first twenty elements, as orbital boxes.
+// Ground-state configurations of the first twenty elements, as orbital boxes. The
+// chemistry window's typed text goes through checkAtomicNumber; an atomic number that
+// stands goes to configurationOf and chemistryElement, whose boxes and name it shows.
 #include <QString>
 #include <array>
 #include <optional>
