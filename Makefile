@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # WERROR=ON makes every warning stop the build, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-elsewhere test-tmpdirs gallery setup deb deb-check bench sanitize fuzz clean
+.PHONY: deps configure build run test test-elsewhere test-tmpdirs gallery setup deb deb-check bench sanitize fuzz format-check clean
 
 deps:
 	@scripts/install-deps
@@ -64,6 +64,10 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTZ_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# Every C++ source as the committed .clang-format lays it out.
+format-check: deps
+	@scripts/format-check
 
 clean:
 	@rm -rf $(BUILD) build-asan build-fuzz

@@ -8,7 +8,7 @@
 namespace tz::bmi {
 namespace {
 
-Result refuse(const QString& text) { return {{}, Message{text, QStringLiteral("ERROR")}}; }
+Result refuse(const QString& text) { return {{}, std::nullopt, Message{text, QStringLiteral("ERROR")}}; }
 
 Result tooLarge() { return refuse(QStringLiteral("The result is too large to calculate, please check the numbers")); }
 
@@ -16,7 +16,7 @@ Result sum(const QString& first, double firstFactor, const QString& second, doub
 {
     const double value = leadingNumber(first) * firstFactor + leadingNumber(second) * secondFactor;
     if (!std::isfinite(value)) return tooLarge();
-    return {generalNumber(value), std::nullopt};
+    return {generalNumber(value)};
 }
 
 }   // namespace
@@ -30,7 +30,7 @@ Result bodyMassIndex(const QString& heightText, const QString& weightText)
     if (*height <= 0) return refuse(QStringLiteral("Please enter a height of more than 0 metres"));
     const double index = *weight / (*height * *height);
     if (!std::isfinite(index)) return tooLarge();
-    return {format(index, QStringLiteral("0.00")), std::nullopt};
+    return {format(index, QStringLiteral("0.00"))};
 }
 
 Result heightInMetres(const QString& feet, const QString& inches) { return sum(feet, 0.3048, inches, 0.025); }

@@ -3,15 +3,12 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::bmi {
 
 // A result text, or a message (titled "ERROR") and no result.
-struct Result {
-    QString text;
-    std::optional<Message> refusal;
-};
+using Result = Checked<QString>;
 
 // weight / height², "0.00"; both boxes must hold numbers and the height must be above 0.
 Result bodyMassIndex(const QString& heightMetres, const QString& weightKg);

@@ -20,7 +20,7 @@ double annuity(double amount, double months, double monthlyRate, bool early)
 
 namespace {
 
-Payment refuse(const QString& text) { return {{}, Message{text, QStringLiteral("ERROR")}}; }
+Payment refuse(const QString& text) { return {{}, std::nullopt, Message{text, QStringLiteral("ERROR")}}; }
 
 bool allDigits(QStringView text)
 {
@@ -87,7 +87,7 @@ Payment showPayment(const QString& amountText, const QString& durationText, cons
     if (!std::isfinite(payment))
         return refuse(
             QStringLiteral("The payment is too large to calculate, please check the amount, rate and duration"));
-    return {format(payment, QStringLiteral("#.00")), std::nullopt};
+    return {format(payment, QStringLiteral("#.00"))};
 }
 
 }   // namespace tz::loan

@@ -5,16 +5,13 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::loan {
 
 // The payment as the window shows it ("#.00"), or the message of the first field that
 // fails, titled "ERROR".
-struct Payment {
-    QString text;
-    std::optional<Message> refusal;
-};
+using Payment = Checked<QString>;
 
 // The three fields are numbers in the regional format of `locale`: its decimal
 // separator, and its thousands separator between correct groups of three digits only.

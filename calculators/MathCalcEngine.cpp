@@ -11,14 +11,14 @@ const double kPi = 4 * std::atan(1.0);
 
 Outcome keep(const QString& display, const QString& text, const QString& title = {})
 {
-    return {display, Message{text, title}};
+    return {display, std::nullopt, Message{text, title}};
 }
 
 // A result beyond the double range is refused rather than shown as a word.
 Outcome show(double value, const QString& display)
 {
     if (!std::isfinite(value)) return keep(display, QStringLiteral("Cannot calculate a number this large"));
-    return {generalNumber(value), std::nullopt};
+    return {generalNumber(value)};
 }
 
 // The degree keys; a display of exactly "90" or "0" stands for the pole itself.
@@ -27,7 +27,7 @@ Outcome trig(Key key, const QString& display)
     const bool pole = (key == Key::Tan || key == Key::Sec)     ? display == QLatin1String("90")
                       : (key == Key::Cosec || key == Key::Cot) ? display == QLatin1String("0")
                                                                : false;
-    if (pole) return {QStringLiteral("Infinity"), std::nullopt};
+    if (pole) return {QStringLiteral("Infinity")};
     const double x = leadingNumber(display) * kPi / 180;
     double y = 0;
     switch (key) {
@@ -40,7 +40,7 @@ Outcome trig(Key key, const QString& display)
     }
     // 1 / 0 reads as the pole too; only a value with no angle at all is refused.
     if (std::isnan(y)) return show(y, display);
-    return {generalNumber(roundHalfEvenTo(y, 3)), std::nullopt};
+    return {generalNumber(roundHalfEvenTo(y, 3))};
 }
 
 Outcome squareRoot(const QString& display)
@@ -77,15 +77,12 @@ Outcome commonLog(const QString& display)
     if (v <= 0) return keep(display, QStringLiteral("ILLEGAL. LOG  NON  POSITIVE."), QStringLiteral("Math"));
     const double y = std::log(v) / std::log(10.0);
     if (!std::isfinite(y)) return show(y, display);
-    return {signedNumber(y), std::nullopt};
+    return {signedNumber(y)};
 }
 
 }   // namespace
 
-Outcome Engine::digit(const QString& display, int digit) const
-{
-    return {display + QString::number(digit), std::nullopt};
-}
+Outcome Engine::digit(const QString& display, int digit) const { return {display + QString::number(digit)}; }
 
 Outcome Engine::press(Key key, const QString& display)
 {
@@ -103,7 +100,7 @@ Outcome Engine::operatorKey(QChar op, const QString& display)
 {
     first_ = leadingNumber(display);
     operation_ = op;
-    return {QString(), std::nullopt};
+    return {QString()};
 }
 
 // First operand and operation stay, so a further "=" repeats the step on the result.
@@ -122,14 +119,14 @@ Outcome Engine::unary(Key key, const QString& display) const
 {
     const double v = leadingNumber(display);
     switch (key) {
-    case Key::Point: return {display.contains(u'.') ? display : display + u'.', std::nullopt};
-    case Key::Clear: return {QString(), std::nullopt};
+    case Key::Point: return {display.contains(u'.') ? display : display + u'.'};
+    case Key::Clear: return {QString()};
     case Key::Pi: return show(kPi, display);
     case Key::CubeRoot: return cubeRoot(display);
     case Key::Cube: return show(v * v * v, display);
     case Key::Square: return show(v * v, display);
     case Key::SquareRoot: return squareRoot(display);
-    case Key::Reciprocal: return v == 0 ? Outcome{display, std::nullopt} : show(1 / v, display);
+    case Key::Reciprocal: return v == 0 ? Outcome{display} : show(1 / v, display);
     case Key::Percent: return show(v / 100, display);
     case Key::PlusMinus: return show(-v, display);
     case Key::Factorial: return factorial(display);

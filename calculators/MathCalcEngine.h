@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::mathcalc {
 
@@ -35,11 +35,8 @@ enum class Key {
     Cot,
 };
 
-// What a key leaves: the new display text, or a message and the display as it was.
-struct Outcome {
-    QString display;
-    std::optional<Message> message;
-};
+// What a key leaves: the new display text, or a refusal and the display as it was.
+using Outcome = Checked<QString>;
 
 class Engine {
 public:

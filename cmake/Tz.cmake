@@ -138,10 +138,24 @@ function(tz_add_subsystem name)
     add_library(tz_${name} STATIC ${logic})
     target_link_libraries(tz_${name} PUBLIC tz_core ${A_LIBS})
     list(APPEND window_libs tz_${name})
+    if(NOT A_LIBS)
+      tz_add_rules_link_test(tz_${name})
+    endif()
   endif()
   if(windows)
     tz_add_windows(tz_${name}_windows SOURCES ${windows} LIBS ${window_libs})
   endif()
+endfunction()
+
+# A CTest that links every object of the rules library LIB with Qt Core and tz_core
+# alone: it fails to link when a rule reaches a widget or a window. The program is left
+# out of the build and linked by the test, one such test at a time.
+function(tz_add_rules_link_test lib)
+  set(probe ${lib}_links_alone)
+  add_executable(${probe} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/layers/RulesLinkMain.cpp)
+  target_link_libraries(${probe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>" tz_core Qt6::Core)
+  add_test(NAME ${probe} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${probe})
+  set_tests_properties(${probe} PROPERTIES LABELS logic RESOURCE_LOCK build-tree)
 endfunction()
 
 # A subsystem's tests: *Test.cpp are logic tests, window/*Test.cpp window tests.

@@ -39,6 +39,7 @@ public:
 
     QLabel* hiLabel() const { return hi_; }
     QLabel* userLabel() const { return user_; }
+    QLabel* timeCaptionLabel() const { return timeCaption_; }
     QLabel* timeLabel() const { return time_; }
     QLabel* dateLabel() const { return date_; }
 

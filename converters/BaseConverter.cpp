@@ -23,10 +23,10 @@ QString digitsOfBase(int base)
 
 Conversion refusal(const QString& message, const QString& title)
 {
-    return {std::nullopt, Message{message, title, Icon::Exclamation}};
+    return {std::nullopt, std::nullopt, Message{message, title, Icon::Exclamation}};
 }
 
-Conversion result(const QString& text) { return {text, std::nullopt}; }
+Conversion result(const QString& text) { return {text}; }
 
 }   // namespace
 

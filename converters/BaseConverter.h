@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::bases {
 
@@ -24,10 +24,7 @@ QString DecimalToBase(double value, int base);
 bool isValidNumber(const QString& text, int base);
 
 // The result box's new text, or a refusal; neither when nothing is converted.
-struct Conversion {
-    std::optional<QString> result;
-    std::optional<Message> refusal;
-};
+using Conversion = Checked<std::optional<QString>>;
 
 // A click on the option button of `to` while `from` is the current base. An empty
 // text converts nothing; blanks around the number are ignored; the same base gives

@@ -159,7 +159,7 @@ Conversion convert(Direction direction, const QString& text)
                             QStringLiteral("Number Out of Range"), Icon::Exclamation};
         return c;
     }
-    c.output = ConvertDecimalToRoman(text);
+    c.value = ConvertDecimalToRoman(text);
     return c;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::roman {
 
@@ -32,11 +32,7 @@ int maxInputLength(Direction direction);
 
 // What the Convert button does with the input box's text: a result, a warning shown
 // first (the conversion still goes on), or a refusal in place of the result.
-struct Conversion {
-    QString output;
-    std::optional<Message> warning;
-    std::optional<Message> refusal;
-};
+using Conversion = Checked<QString>;
 Conversion convert(Direction direction, const QString& text);
 
 }   // namespace tz::roman

@@ -39,10 +39,11 @@ Conversion convert(Scale from, const QString& input)
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!std::isfinite(values[i]))
             return {{},
+                    std::nullopt,
                     Message{QStringLiteral("Number out of range. The temperature is too large to be converted; please "
                                            "enter a smaller number."),
                             QStringLiteral("Number Out of Range"), Icon::Exclamation}};
-        c.texts[i] = generalNumber(values[i]);
+        c.value[i] = generalNumber(values[i]);
     }
     return c;
 }

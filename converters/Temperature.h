@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::temperature {
 
@@ -18,10 +18,7 @@ inline const QString& textOf(const Texts& texts, Scale scale) { return texts[sta
 
 // The three texts, or the refusal when the input or a result lies beyond the double
 // range (then the texts are empty).
-struct Conversion {
-    Texts texts;
-    std::optional<Message> refusal;
-};
+using Conversion = Checked<Texts>;
 
 // The input is read as its leading number.
 Conversion convert(Scale from, const QString& input);

@@ -36,10 +36,11 @@ Conversion convert(const UnitOption& option, const QString& input)
     const double result = option.divides ? value / option.factor : value * option.factor;
     if (!std::isfinite(result))
         return {{},
+                std::nullopt,
                 Message{QStringLiteral("Number out of range. The result is too large to be shown; please enter a "
                                        "smaller number."),
                         QStringLiteral("Number Out of Range"), Icon::Exclamation}};
-    return {generalNumber(result), std::nullopt};
+    return {generalNumber(result)};
 }
 
 }   // namespace tz::units

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace tz::units {
 
@@ -24,10 +24,7 @@ std::span<const UnitOption> byteOptions();
 
 // The result text, or the refusal when the input or the result lies beyond the double
 // range (then the text is empty).
-struct Conversion {
-    QString text;
-    std::optional<Message> refusal;
-};
+using Conversion = Checked<QString>;
 
 // The input read as its leading number, converted and written in the general number format.
 Conversion convert(const UnitOption& option, const QString& input);

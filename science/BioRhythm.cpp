@@ -79,12 +79,12 @@ QString DateDiffYMD(QDate& start, QDate& end)
 
 AgeResult ageOrError(QDate& start, QDate& end, const QDateTime& now, const QString& programFolder)
 {
-    if (start.isValid() && end.isValid()) return {DateDiffYMD(start, end), std::nullopt};
+    if (start.isValid() && end.isValid()) return {DateDiffYMD(start, end)};
     const QString text = QStringLiteral("Unexpected Error Returned\r\nNmbr 5\r\nDesc Invalid date\r\n"
                                         "Srce modDateDiff\r\nTime ") +
                          tz::formatDate(now, QStringLiteral("dd-mm-yyyy hh:nn:ss")) + QStringLiteral("\r\nPath ") +
                          programFolder;
-    return {QStringLiteral("Old Old Old"),
+    return {QStringLiteral("Old Old Old"), std::nullopt,
             tz::Message{text, QStringLiteral("You have a Problem!"), tz::Icon::Critical, tz::Buttons::OK}};
 }
 

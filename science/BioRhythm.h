@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace science::bio {
 
@@ -45,10 +45,7 @@ QStringList dayLabels(const QDate& report);
 // exchanged with it, in the caller's variables too.
 QString DateDiffYMD(QDate& start, QDate& end);
 // What DateDiffYMD shows when it cannot compute: the message and "Old Old Old".
-struct AgeResult {
-    QString text;
-    std::optional<tz::Message> error;
-};
+using AgeResult = tz::Checked<QString>;
 AgeResult ageOrError(QDate& start, QDate& end, const QDateTime& now, const QString& programFolder);
 
 QString aboutText();

@@ -55,11 +55,11 @@ const ChemistryElement& chemistryElement(int z) { return kTable[z - 1]; }
 
 NumberCheck checkAtomicNumber(const QString& input)
 {
-    if (input.isEmpty()) return {notice("No number entered"), 0};
+    if (input.isEmpty()) return {0, std::nullopt, notice("No number entered")};
     const double value = tz::leadingNumber(input);
-    if (value == 0) return {notice("Do you know any element with atomic number 0?"), 0};
-    if (value > 20) return {notice("Numbers under 20 only"), 0};
-    if (value >= 1 && value == std::floor(value)) return {std::nullopt, static_cast<int>(value)};
+    if (value == 0) return {0, std::nullopt, notice("Do you know any element with atomic number 0?")};
+    if (value > 20) return {0, std::nullopt, notice("Numbers under 20 only")};
+    if (value >= 1 && value == std::floor(value)) return {static_cast<int>(value)};
     return {};
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Ground-state configurations of the first twenty elements, as orbital boxes.
+// Ground-state configurations of the first twenty elements, as orbital boxes. The
+// chemistry window's typed text goes through checkAtomicNumber; an atomic number that
+// stands goes to configurationOf and chemistryElement, whose boxes and name it shows.
 #include <QString>
 #include <array>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace science {
 
@@ -30,10 +32,7 @@ struct ChemistryElement {
 const ChemistryElement& chemistryElement(int z);
 
 // What "&Ok" makes of the typed text: a message, an element to show, or neither.
-struct NumberCheck {
-    std::optional<tz::Message> message;
-    int z = 0;
-};
+using NumberCheck = tz::Checked<int>;   // the atomic number, 0 for none
 NumberCheck checkAtomicNumber(const QString& input);
 
 }   // namespace science

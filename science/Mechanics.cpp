@@ -29,17 +29,17 @@ std::optional<double> readDecimal(const QString& text)
 MomentumRead readMomentum(const QString texts[6])
 {
     MomentumRead r;
-    double* const fields[6] = {&r.input.m1, &r.input.v1,           &r.input.m2,
-                               &r.input.v2, &r.input.deceleration, &r.input.elasticity};
+    double* const fields[6] = {&r.value.m1, &r.value.v1,           &r.value.m2,
+                               &r.value.v2, &r.value.deceleration, &r.value.elasticity};
     for (int i = 0; i < 6; ++i) {
         const std::optional<double> v = readDecimal(texts[i]);
         if (!v || std::abs(*v) > kLargest) {
-            r.error = momentumMessage("Please enter numbers between -1000000 and 1000000 in every box.");
+            r.refusal = momentumMessage("Please enter numbers between -1000000 and 1000000 in every box.");
             return r;
         }
         *fields[i] = *v;
     }
-    if (r.input.m1 <= 0 || r.input.m2 <= 0) r.error = momentumMessage("The masses must be greater than 0.");
+    if (r.value.m1 <= 0 || r.value.m2 <= 0) r.refusal = momentumMessage("The masses must be greater than 0.");
     return r;
 }
 

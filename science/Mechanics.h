@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/Message.h"
+#include "common/Checked.h"
 
 namespace science::mech {
 
@@ -17,10 +17,7 @@ struct MomentumInput {
 };
 // Reads the six boxes; a message when a value is missing, not finite, too large or a
 // mass is not above zero. Balls that never meet are a run like any other.
-struct MomentumRead {
-    MomentumInput input;
-    std::optional<tz::Message> error;
-};
+using MomentumRead = tz::Checked<MomentumInput>;
 MomentumRead readMomentum(const QString texts[6]);
 
 class MomentumRun {

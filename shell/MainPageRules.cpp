@@ -24,7 +24,13 @@ SplashStep splashStep(int step, int fullWidth)
 
 QString nextRunningTime(const QString& caption)
 {
-    return generalNumber(leadingNumber(caption) + 1) + QStringLiteral(" second(s)");
+    return runningTimeCaption(static_cast<long long>(leadingNumber(caption)) + 1);
+}
+
+QString runningTimeCaption(long long seconds)
+{
+    if (seconds == 0) return QStringLiteral("0");
+    return generalNumber(static_cast<double>(seconds)) + QStringLiteral(" second(s)");
 }
 
 QString sessionSummary(const QString& runningTime, const QString& timeText)

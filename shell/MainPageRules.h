@@ -1,5 +1,10 @@
 #pragma once
-// The main page's own rules, apart from its window.
+// The main page's own rules, apart from its window. Data takes this path: the splash
+// window asks splashStep for each of its steps and opens the main page at the last;
+// the main page puts the log-in name through userNameFromLogin into its name box and
+// the session, counts its running time with nextRunningTime (the session keeps the
+// seconds), and at "EXIT" shows sessionSummary of that time. Which window each entry
+// opens is the navigation table's business (windows/Navigation.h).
 #include <QString>
 #include <optional>
 
@@ -17,6 +22,8 @@ SplashStep splashStep(int step, int fullWidth);
 
 // The running-time counter after one more tick: "0" -> "1 second(s)".
 QString nextRunningTime(const QString& caption);
+// The counter after `seconds` ticks: "0" before the first.
+QString runningTimeCaption(long long seconds);
 
 // The text shown when the session ends through "EXIT".
 QString sessionSummary(const QString& runningTime, const QString& timeText);

@@ -7,6 +7,7 @@
 #include "common/Controls.h"
 #include "common/DrawnIcons.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -97,12 +98,8 @@ QLineEdit* BMICForm::addBox(const char* name, const QRect& place, bool result)
 
 void BMICForm::showResult(const bmi::Result& result, QLineEdit* box)
 {
-    if (result.refusal) {
-        tell(*result.refusal);
-        box->clear();
-        return;
-    }
-    box->setText(result.text);
+    box->setText(result.value);
+    tellChecked(this, result);
 }
 
 TZ_REGISTER_FORM("BMIC", BMICForm, "Login", false)

@@ -10,6 +10,7 @@
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -83,11 +84,7 @@ void LoanCalcForm::showPayment()
 {
     const loan::Payment p =
         loan::showPayment(amount_->text(), duration_->text(), rate_->text(), early_->isChecked(), QLocale());
-    if (p.refusal) {
-        tell(*p.refusal);
-        return;
-    }
-    payment_->setText(p.text);
+    if (tellChecked(this, p)) payment_->setText(p.value);
 }
 
 void LoanCalcForm::clearAll()

@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -35,30 +36,34 @@ QPushButton* MathKeypad::addKey(const MathKeySpec& spec)
     return key;
 }
 
-void MathKeypad::addKeys(std::initializer_list<MathKeySpec> specs)
+QList<QPushButton*> MathKeypad::addKeys(std::initializer_list<MathKeySpec> specs)
 {
-    for (const MathKeySpec& spec : specs) addKey(spec);
+    QList<QPushButton*> keys;
+    for (const MathKeySpec& spec : specs) keys << addKey(spec);
+    return keys;
 }
 
-void MathKeypad::addStandardBlock(int r)
+QList<QPushButton*> MathKeypad::addStandardBlock(int r)
 {
     static const char* const captions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    QList<QPushButton*> keys;
     for (int d = 0; d <= 9; ++d) {
         const int row = d == 0 ? r + 3 : r + 2 - (d - 1) / 3;
         const int column = d == 0 ? 0 : (d - 1) % 3;
-        addKey({"", captions[d], captions[d], d, row, column})->setObjectName(arrayName(QStringLiteral("Digits"), d));
+        keys << addKey({"", captions[d], captions[d], d, row, column});
+        keys.last()->setObjectName(arrayName(QStringLiteral("Digits"), d));
     }
-    addKeys({
-        {"Div", "/", "Divide", Key::Divide, r, 3},
-        {"Times", "x", "Multiply", Key::Times, r + 1, 3},
-        {"Over", "1/X", "Reciprocal", Key::Reciprocal, r + 1, 4},
-        {"Minus", "-", "Minus", Key::Minus, r + 2, 3},
-        {"Percentage", "%", nullptr, Key::Percent, r + 2, 4},
-        {"PlusMinus", "+/-", "Plus Minus", Key::PlusMinus, r + 3, 1},
-        {"DotBttn", ".", "Period", Key::Point, r + 3, 2},
-        {"Plus", "+", "Plus", Key::Plus, r + 3, 3},
-        {"Equals", "=", "Answer", Key::Equals, r + 3, 4},
-    });
+    return keys + addKeys({
+                      {"Div", "/", "Divide", Key::Divide, r, 3},
+                      {"Times", "x", "Multiply", Key::Times, r + 1, 3},
+                      {"Over", "1/X", "Reciprocal", Key::Reciprocal, r + 1, 4},
+                      {"Minus", "-", "Minus", Key::Minus, r + 2, 3},
+                      {"Percentage", "%", nullptr, Key::Percent, r + 2, 4},
+                      {"PlusMinus", "+/-", "Plus Minus", Key::PlusMinus, r + 3, 1},
+                      {"DotBttn", ".", "Period", Key::Point, r + 3, 2},
+                      {"Plus", "+", "Plus", Key::Plus, r + 3, 3},
+                      {"Equals", "=", "Answer", Key::Equals, r + 3, 4},
+                  });
 }
 
 void MathKeypad::act(const std::variant<int, Key>& action)
@@ -66,13 +71,10 @@ void MathKeypad::act(const std::variant<int, Key>& action)
     const QString display = display_->text();
     const mathcalc::Outcome o = std::holds_alternative<int>(action) ? engine_.digit(display, std::get<int>(action))
                                                                     : engine_.press(std::get<Key>(action), display);
-    if (o.message)
-        form_->tell(*o.message);
-    else {
-        // The 25-character limit is for typing only: a key's result is shown whole.
-        display_->setMaxLength(std::max<int>(25, o.display.size()));
-        display_->setText(o.display);
-    }
+    if (!tellChecked(form_, o)) return;
+    // The 25-character limit is for typing only: a key's result is shown whole.
+    display_->setMaxLength(std::max<int>(25, o.value.size()));
+    display_->setText(o.value);
 }
 
 GreetingHeader* addWideGreeting(Form* form)
@@ -95,17 +97,6 @@ void addTitleBand(Form* form, const TitleBand& band)
     setFillColor(title, band.fill);
 }
 
-namespace {
-
-// The keys that "OFF" locks and "ON/C" frees again, besides the display and the digits.
-const char* const kSwitchedKeys[] = {
-    "ClearBttn",  "DotBttn", "Div",     "Times",  "Plus",       "Minus",    "Equals",
-    "Sine",       "Cosine",  "Tangent", "Square", "SquareRoot", "Over",     "PlusMinus",
-    "Percentage", "Sec",     "Cosec",   "Cot",    "Command1",   "Command2", "Command3",
-};
-
-}   // namespace
-
 MathCalcForm::MathCalcForm()
 {
     setWindowTitle(QStringLiteral("Standard Scientific Calculator"));
@@ -125,7 +116,12 @@ MathCalcForm::MathCalcForm()
 
     keypad_ = new MathKeypad(this, display_, Forms::state<mathcalc::Engine>(QStringLiteral("MathCalc")),
                              {4200, 2640, 1275, 660, 1420, 780});
+    // "OFF" leaves log and n! as they are.
     keypad_->addKeys({
+        {"Command5", "log", nullptr, Key::Log, 1, 4},
+        {"Command4", "n!", "Factorial", Key::Factorial, 2, 0},
+    });
+    switched_ = keypad_->addKeys({
         {"Sec", "Sec", nullptr, Key::Sec, 0, 1},
         {"Cosec", "Cosec", nullptr, Key::Cosec, 0, 2},
         {"Cot", "Cot", nullptr, Key::Cot, 0, 3},
@@ -133,20 +129,18 @@ MathCalcForm::MathCalcForm()
         {"Sine", "Sin", nullptr, Key::Sin, 1, 1},
         {"Cosine", "Cos", nullptr, Key::Cos, 1, 2},
         {"Tangent", "Tan", nullptr, Key::Tan, 1, 3},
-        {"Command5", "log", nullptr, Key::Log, 1, 4},
-        {"Command4", "n!", "Factorial", Key::Factorial, 2, 0},
         {"Square", "Sqr", nullptr, Key::Square, 2, 1},
         {"SquareRoot", "SqrR", "Square Root", Key::SquareRoot, 2, 2},
         {"Command3", "Cube", nullptr, Key::Cube, 2, 3},
         {"Command2", "CubR", nullptr, Key::CubeRoot, 2, 4},
         {"ClearBttn", "C", "Clear", Key::Clear, 3, 4},
     });
-    keypad_->addStandardBlock(3);
-    QPushButton* off = keypad_->place(addButton(this, QStringLiteral("OffBttn"), QStringLiteral("OFF"), {}), 0, 0);
-    QPushButton* on = keypad_->place(addButton(this, QStringLiteral("OnBttn"), QStringLiteral("ON/C"), {}), 0, 4);
-    on->setEnabled(false);
-    connect(off, &QPushButton::clicked, this, [this] { switchKeys(false); });
-    connect(on, &QPushButton::clicked, this, [this] { switchKeys(true); });
+    switched_ += keypad_->addStandardBlock(3);
+    off_ = keypad_->place(addButton(this, QStringLiteral("OffBttn"), QStringLiteral("OFF"), {}), 0, 0);
+    on_ = keypad_->place(addButton(this, QStringLiteral("OnBttn"), QStringLiteral("ON/C"), {}), 0, 4);
+    on_->setEnabled(false);
+    connect(off_, &QPushButton::clicked, this, [this] { switchKeys(false); });
+    connect(on_, &QPushButton::clicked, this, [this] { switchKeys(true); });
 
     QLabel* hint =
         addLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter values for n! between 0 and 170 only."),
@@ -169,12 +163,11 @@ void MathCalcForm::load() { greeting_->load(); }
 
 void MathCalcForm::switchKeys(bool on)
 {
-    findChild<QPushButton*>(QStringLiteral("OffBttn"))->setEnabled(on);
-    findChild<QPushButton*>(QStringLiteral("OnBttn"))->setEnabled(!on);
+    off_->setEnabled(on);
+    on_->setEnabled(!on);
     display_->clear();
     display_->setEnabled(on);
-    for (const char* name : kSwitchedKeys) findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(on);
-    for (int d = 0; d <= 9; ++d) findChild<QPushButton*>(arrayName(QStringLiteral("Digits"), d))->setEnabled(on);
+    for (QPushButton* key : switched_) key->setEnabled(on);
 }
 
 void MathCalcForm::back()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <initializer_list>
@@ -37,10 +38,10 @@ public:
     MathKeypad(QWidget* parent, QLineEdit* display, mathcalc::Engine& engine, Grid grid);
 
     QPushButton* addKey(const MathKeySpec& spec);
-    void addKeys(std::initializer_list<MathKeySpec> specs);
+    QList<QPushButton*> addKeys(std::initializer_list<MathKeySpec> specs);
     // The digits with the four operators, "=", "+/-", ".", "1/X" and "%", whose top
     // row is `firstRow`; column 4 of that row is left to the window.
-    void addStandardBlock(int firstRow);
+    QList<QPushButton*> addStandardBlock(int firstRow);
     QPushButton* place(QPushButton* key, int row, int column) const;
 
 private:
@@ -79,6 +80,9 @@ private:
     GreetingHeader* greeting_ = nullptr;
     QLineEdit* display_ = nullptr;
     MathKeypad* keypad_ = nullptr;
+    QPushButton* off_ = nullptr;
+    QPushButton* on_ = nullptr;
+    QList<QPushButton*> switched_;   // the keys "OFF" locks and "ON/C" frees again
 };
 
 }   // namespace tz

@@ -203,11 +203,11 @@ void SimpleCalcForm::buildKeys(QWidget* body)
         connect(button, &QPushButton::clicked, this, [this, key = spec.key] { press(key); });
     }
     const QFont system = makeFont({"System", 9.75, true});
-    QPushButton* off = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2835, kW, kH));
+    off_ = addButton(body, QStringLiteral("cmdOff"), QStringLiteral("Off"), QRect(kCol[4], 2835, kW, kH));
     QPushButton* exit =
         addButton(body, QStringLiteral("Command1"), QStringLiteral("&Exit"), QRect(kCol[5], 2835, kW, kH));
     setCancelButton(exit);
-    for (QPushButton* b : {off, exit}) {
+    for (QPushButton* b : {off_, exit}) {
         b->setFont(system);
         b->setToolTip(kOffTip);
         connect(b, &QPushButton::clicked, this, &Form::goBack);
@@ -237,11 +237,10 @@ void SimpleCalcForm::setCaptionColours(bool on)
         else
             clearCaptionColour(keys_.value(spec.key));
     }
-    auto* off = findChild<QPushButton*>(QStringLiteral("cmdOff"));
     if (on)
-        setCaptionColour(off, captionStyle_, inkColour(Ink::Magenta), CaptionCentre);
+        setCaptionColour(off_, captionStyle_, inkColour(Ink::Magenta), CaptionCentre);
     else
-        clearCaptionColour(off);
+        clearCaptionColour(off_);
 }
 
 bool SimpleCalcForm::previewKey(QKeyEvent* event)

@@ -46,6 +46,7 @@ private:
     QLineEdit* memoryText_ = nullptr;
     QLabel* memoryValue_ = nullptr;
     QPushButton* null_ = nullptr;
+    QPushButton* off_ = nullptr;
     QAction* paste_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 #include "converters/BaseConverter.h"
 
@@ -85,10 +86,9 @@ void NumbersForm::convertTo(int base)
 {
     const bases::Conversion c = bases::convert(input_->text(), currentBase_, base);
     currentBase_ = base;
-    if (c.result) result_->setText(*c.result);
-    if (c.refusal) {
-        result_->clear();
-        tell(*c.refusal);
+    if (c.value) result_->setText(*c.value);
+    if (c.refused()) result_->clear();
+    if (!tellChecked(this, c)) {
         input_->setFocus(Qt::OtherFocusReason);
         input_->selectAll();
     }

@@ -12,6 +12,7 @@
 #include "common/GreetingHeader.h"
 #include "common/NumberText.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -84,14 +85,12 @@ void RomanForm::setDirection(Direction direction)
 void RomanForm::convert()
 {
     const roman::Conversion c = roman::convert(direction_, input_->text());
-    if (c.warning) tell(*c.warning);
-    if (c.refusal) {
-        tell(*c.refusal);
+    if (!tellChecked(this, c)) {
         input_->setFocus(Qt::OtherFocusReason);
         input_->selectAll();
         return;
     }
-    output_->setText(c.output);
+    output_->setText(c.value);
 }
 
 void RomanForm::clearInputAndOutput()

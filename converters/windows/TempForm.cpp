@@ -8,6 +8,7 @@
 
 #include "common/Controls.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 #include "converters/Temperature.h"
 
@@ -51,8 +52,6 @@ QString captionOf(Scale scale)
 
 constexpr int kFrameHeight = 3120;
 
-QLineEdit* box(QWidget* form, const TempBox& b) { return form->findChild<QLineEdit*>(QString::fromLatin1(b.name)); }
-
 }   // namespace
 
 TempForm::TempForm()
@@ -72,6 +71,7 @@ TempForm::TempForm()
             addLabel(frame, QStringLiteral("lbl") + QString::fromLatin1(spec.boxes[b].name),
                      captionOf(spec.boxes[b].scale), QRect(240, top + 60, 3000, 375));
             QLineEdit* text = addTextBox(frame, QString::fromLatin1(spec.boxes[b].name), QRect(3360, top, 3000, 420));
+            boxes_[f][b] = text;
             if (b > 0) {
                 text->setReadOnly(true);
                 showElided(text);
@@ -97,20 +97,20 @@ TempForm::TempForm()
             if (now && convert->parentWidget()->isAncestorOf(now)) setDefaultButton(convert);
     });
     dropReadOnlyFromTabChain(this);
-    box(this, kFrames[0].boxes[0])->setFocus(Qt::OtherFocusReason);
+    boxes_[0][0]->setFocus(Qt::OtherFocusReason);
 }
 
 void TempForm::convert(int frame)
 {
     const TempFrame& spec = kFrames[frame];
-    const temperature::Conversion c = temperature::convert(spec.boxes[0].scale, box(this, spec.boxes[0])->text());
-    for (int b = 1; b < 3; ++b) box(this, spec.boxes[b])->setText(temperature::textOf(c.texts, spec.boxes[b].scale));
-    if (c.refusal) tell(*c.refusal);
+    const temperature::Conversion c = temperature::convert(spec.boxes[0].scale, boxes_[frame][0]->text());
+    for (int b = 1; b < 3; ++b) boxes_[frame][b]->setText(temperature::textOf(c.value, spec.boxes[b].scale));
+    tellChecked(this, c);
 }
 
 void TempForm::clear(int frame)
 {
-    for (const TempBox& b : kFrames[frame].boxes) box(this, b)->clear();
+    for (QLineEdit* box : boxes_[frame]) box->clear();
 }
 
 TZ_REGISTER_FORM("frmTemp", TempForm, "Conv", true)

@@ -14,6 +14,9 @@ public:
 private:
     void convert(int frame);
     void clear(int frame);
+
+    // Per frame: its input box, then its two result boxes.
+    QLineEdit* boxes_[3][3] = {};
 };
 
 }   // namespace tz

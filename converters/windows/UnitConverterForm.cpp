@@ -10,6 +10,7 @@
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -83,8 +84,8 @@ void UnitConverterForm::select(int option)
 void UnitConverterForm::convert()
 {
     const units::Conversion c = units::convert(options_[selected_], input_->text());
-    output_->setText(c.text);
-    if (c.refusal) tell(*c.refusal);
+    output_->setText(c.value);
+    tellChecked(this, c);
 }
 
 void UnitConverterForm::clearInputAndOutput()

@@ -32,8 +32,8 @@ QuizIntro::QuizIntro()
                                           {QStringLiteral("Label16"), QRect(14760, 240, 2400, 360)},
                                           {QStringLiteral("Label17"), QRect(13800, 660, 5400, 360)},
                                           QStringLiteral("Timer1")});
-    for (QLabel* l : {greeting_->timeLabel(), greeting_->dateLabel()}) l->setFont(makeFont({"Arial", 12, true}));
-    findChild<QLabel*>(QStringLiteral("Label15"))->setFont(makeFont({"Arial", 12, true}));
+    for (QLabel* l : {greeting_->timeCaptionLabel(), greeting_->timeLabel(), greeting_->dateLabel()})
+        l->setFont(makeFont({"Arial", 12, true}));
 
     const QString rule3 = QStringLiteral("3. You will get a certificate if you score 30 out of 30. Your name will be "
                                          "listed in the website if you score above 25 and you send the code given , "

@@ -6,6 +6,5 @@ namespace tz::quiz {
 // Shows the main page and disables its quiz entries as far as `lock` says, for the
 // rest of the run of the program.
 void returnToMainPage(Lock lock);
-void lockQuizEntries(Lock lock);
 
 }   // namespace tz::quiz

@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "common/Shapes.h"
 #include "common/System.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 #include "science/BioRhythm.h"
 
@@ -219,9 +220,9 @@ void BioRhythmForm::CreateChart()
     if (!report) return;
     FillDayLabels(*report);
     const bio::AgeResult age = bio::ageOrError(*birth, *report, now(), programFolder());
-    if (age.error) tell(*age.error);
-    age_->setText(age.text);
-    if (age.error) return;
+    const bool stands = tellChecked(this, age);
+    age_->setText(age.value);
+    if (!stands) return;
 
     QImage& image = chart_->image();
     QPainter p(&image);

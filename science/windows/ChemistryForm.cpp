@@ -10,6 +10,7 @@
 #include "common/MenuBar.h"
 #include "common/Pointers.h"
 #include "common/Shapes.h"
+#include "common/TellChecked.h"
 #include "common/Units.h"
 #include "science/windows/ArrowPicture.h"
 
@@ -133,8 +134,7 @@ void ChemistryForm::hideArrows()
 void ChemistryForm::showConfiguration()
 {
     const science::NumberCheck check = science::checkAtomicNumber(number_->text());
-    if (check.message) tell(*check.message);
-    if (check.z > 0) display(check.z);
+    if (tellChecked(this, check) && check.value > 0) display(check.value);
 }
 
 void ChemistryForm::display(int z)

@@ -9,6 +9,7 @@
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/NumberText.h"
+#include "common/TellChecked.h"
 #include "common/Timer.h"
 #include "common/Units.h"
 
@@ -77,12 +78,9 @@ void MomentumForm::start()
     QString texts[6];
     for (int i = 0; i < 6; ++i) texts[i] = boxes_[i]->text();
     const mech::MomentumRead read = mech::readMomentum(texts);
-    if (read.error) {
-        timer_->setEnabled(false);
-        tell(*read.error);
-        return;
-    }
-    run_.start(read.input);
+    if (read.refused()) timer_->setEnabled(false);
+    if (!tellChecked(this, read)) return;
+    run_.start(read.value);
     running_ = true;
     timer_->setEnabled(true);
     update();

@@ -128,7 +128,8 @@ extern "C" __attribute__((visibility("default"))) int kxSetupEngineMain(const kx
         return 1;
     }
     if (options.has(QStringLiteral("--dir")))
-        session.requestFolder(QDir::cleanPath(QDir::current().absoluteFilePath(options.value(QStringLiteral("--dir")))));
+        session.requestFolder(
+            QDir::cleanPath(QDir::current().absoluteFilePath(options.value(QStringLiteral("--dir")))));
     // A silent run asks nothing, so it needs no display even where there is one.
     const bool silent = options.has(QStringLiteral("--silent"));
     if (!silent && !session.settings().silentInstall && kx::displayAvailable()) return runWizard(session, argc, argv);

@@ -101,6 +101,7 @@ About::About()
             QLineEdit* line = addTextBox(this, QString::fromLatin1(row.box), place);
             line->setReadOnly(true);
             if (row.content) line->setText(QString::fromLatin1(row.content));
+            if (QLatin1String(row.box) == QLatin1String("Text6")) programFolder_ = line;
             box = line;
         }
         box->setFont(makeFont({"MS Serif", 12, true}));
@@ -117,7 +118,7 @@ About::About()
     connect(pictureButton("Command1", 4, QStyle::SP_BrowserReload), &QPushButton::clicked, this,
             [this] { webSiteLink(this, QString::fromLatin1(kMainSite)); });
     connect(pictureButton("Command2", 5, QStyle::SP_DirOpenIcon), &QPushButton::clicked, this,
-            [this] { openInBrowser(this, findChild<QLineEdit*>(QStringLiteral("Text6"))->text()); });
+            [this] { openInBrowser(this, programFolder_->text()); });
 
     ClickLabel* back =
         addClickLabel(this, QStringLiteral("Label11"), QStringLiteral("<< Back"), QRect(240, 7560, 2400, 480));
@@ -132,7 +133,7 @@ About::About()
     dropReadOnlyFromTabChain(this);
 }
 
-void About::load() { findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(programFolder()); }
+void About::load() { programFolder_->setText(programFolder()); }
 
 TZ_REGISTER_FORM("About", About, "Login", false)
 

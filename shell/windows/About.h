@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Form.h"
 
+class QLineEdit;
+
 namespace tz {
 
 // Product information and licence; its back control hides it, so it reopens unchanged.
@@ -9,6 +11,9 @@ class About : public Form {
 public:
     About();
     void load() override;
+
+private:
+    QLineEdit* programFolder_ = nullptr;   // "Program/Software Location:"
 };
 
 }   // namespace tz

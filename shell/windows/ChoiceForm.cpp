@@ -57,13 +57,8 @@ ChoiceForm::ChoiceForm(const nav::ChoiceWindow& spec) : spec_(spec)
 void ChoiceForm::press(const nav::ChoiceButton& b)
 {
     const QString self = formName();
+    if (b.system != Session::System::Unchosen) session().chosenSystem = b.system;
     nav::perform(this, b.action, QString::fromLatin1(b.target));
-    if (b.showOnTarget || b.hideOnTarget) {
-        if (Form* target = Forms::find(QString::fromLatin1(b.target))) {
-            if (auto* w = target->findChild<QWidget*>(QString::fromLatin1(b.showOnTarget))) w->setVisible(true);
-            if (auto* w = target->findChild<QWidget*>(QString::fromLatin1(b.hideOnTarget))) w->setVisible(false);
-        }
-    }
     if (b.after == nav::After::Closes)
         Forms::unload(self);
     else if (b.after == nav::After::Hides)

@@ -113,13 +113,13 @@ void styleLabel(QLabel* label, Look look)
 // wider than the design's would otherwise put its end under the right one.
 void Login::placeBannerLine()
 {
-    auto* line = findChild<QLabel*>(QStringLiteral("Label3"));
-    const QWidget* left = findChild<QWidget*>(QStringLiteral("Image6"));
-    const QWidget* right = findChild<QWidget*>(QStringLiteral("Image5"));
+    QWidget* line = entries_.value(QStringLiteral("Label3"));
+    const QWidget* left = entries_.value(QStringLiteral("Image6"));
+    const QWidget* right = entries_.value(QStringLiteral("Image5"));
     const int gap = twips(120);
     const int room = right->x() - left->geometry().right() - 2 * gap;
     line->adjustSize();
-    shrinkToFit(line, room);
+    shrinkToFit(static_cast<QLabel*>(line), room);
     line->adjustSize();
     line->move(left->geometry().right() + gap + (room - line->width()) / 2, line->y());
 }
@@ -144,14 +144,15 @@ Login::Login()
 
 void Login::buildBanner()
 {
-    auto* panel = new ShapeControl(this, QStringLiteral("Shape1"), ShapeControl::Kind::RoundedRectangle,
-                                   QRect(kPanelLeft, 3120, kPanelWidth, 4455));
-    panel->setBorder(vbColor(0x00000080), 3);
-    panel->setFill(vbColor(0x00C0FFFF), Qt::DiagCrossPattern);
+    panel_ = new ShapeControl(this, QStringLiteral("Shape1"), ShapeControl::Kind::RoundedRectangle,
+                              QRect(kPanelLeft, 3120, kPanelWidth, 4455));
+    panel_->setBorder(vbColor(0x00000080), 3);
+    panel_->setFill(vbColor(0x00C0FFFF), Qt::DiagCrossPattern);
     new LineControl(this, QStringLiteral("Line2"), 5280, 3120, 5280, 7575, vbColor(0x000080FF), 2);
     new LineControl(this, QStringLiteral("Line1"), 11280, 3120, 11280, 7575, vbColor(0x000080FF), 2);
 
-    addLabel(this, QStringLiteral("Label13"), QString(), QRect(9240, 240, 4560, 360))->setAlignment(Qt::AlignCenter);
+    date_ = addLabel(this, QStringLiteral("Label13"), QString(), QRect(9240, 240, 4560, 360));
+    date_->setAlignment(Qt::AlignCenter);
     addLabel(this, QStringLiteral("Label9"), QStringLiteral("Time :"), QRect(9600, 720, 900, 360));
     clock_ = addLabel(this, QStringLiteral("Label7"), QString(), QRect(10560, 720, 2640, 360));
     clock_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -171,7 +172,7 @@ void Login::buildBanner()
         const bool cut = userName_->fontMetrics().horizontalAdvance(text) > room;
         userName_->setToolTip(cut ? text : QStringLiteral("Enter your name"));
     });
-    addLabel(this, QStringLiteral("Label4"), QString(), QRect(9000, 2280, 5000, 360));
+    openedAt_ = addLabel(this, QStringLiteral("Label4"), QString(), QRect(9000, 2280, 5000, 360));
     addLabel(this, QStringLiteral("Label25"), QStringLiteral("This program is running for :"),
              QRect(9000, 2760, 2880, 360));
     runningTime_ = addLabel(this, QStringLiteral("time_label"), QStringLiteral("0"), QRect(11940, 2760, 240, 360));
@@ -191,12 +192,14 @@ void Login::buildEntries()
         ClickLabel* label = addClickLabel(this, QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption),
                                           QRect(spec.x, spec.y, 4000, 480));
         styleLabel(label, spec.look);
+        entries_.insert(label->objectName(), label);
     }
     for (const PictureSpec& spec : kPictures) {
         ClickLabel* picture = addClickLabel(this, QString::fromLatin1(spec.name), QString(),
                                             QRect(spec.x, spec.y, kPictureSide, kPictureSide));
         picture->setPixmap(drawnIcon(spec.icon, twips(kPictureSide), devicePixelRatioF()));
         if (spec.tip) picture->setToolTip(QString::fromLatin1(spec.tip));
+        entries_.insert(picture->objectName(), picture);
     }
     placeBannerLine();
     keepCaptionsApart();
@@ -204,6 +207,7 @@ void Login::buildEntries()
         addButton(this, QStringLiteral("Command1"), QStringLiteral("EXIT"), QRect(5400, 9360, 4215, 1095));
     exit->setFont(makeFont({"Book Antiqua", 14.25, true}));
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    entries_.insert(exit->objectName(), exit);
 
     QList<QWidget*> tabStops{userName_, exit};
     for (const nav::MainPageEntry& entry : nav::mainPageEntries()) {
@@ -211,7 +215,7 @@ void Login::buildEntries()
         const bool locked = entry.action == nav::Action::QuizCheck && session().quizLocked;
         const bool available = nav::available(entry.action, QString::fromLatin1(entry.target)) && !locked;
         for (const QString& name : entry.controls) {
-            QWidget* control = findChild<QWidget*>(name);
+            QWidget* control = entries_.value(name);
             control->setEnabled(available);
             const auto press = [this, &entry] { nav::perform(this, entry.action, QString::fromLatin1(entry.target)); };
             if (auto* label = qobject_cast<ClickLabel*>(control))
@@ -220,16 +224,17 @@ void Login::buildEntries()
                 connect(button, &QPushButton::clicked, this, press);
         }
         // One tab stop per entry: its caption, or its picture when it has none.
-        auto* stop = findChild<ClickLabel*>(entry.controls.first());
+        auto* stop = qobject_cast<ClickLabel*>(entries_.value(entry.controls.first()));
         for (const QString& name : entry.controls)
-            if (auto* label = findChild<ClickLabel*>(name); label && !label->text().isEmpty()) stop = label;
+            if (auto* label = qobject_cast<ClickLabel*>(entries_.value(name)); label && !label->text().isEmpty())
+                stop = label;
         if (stop) {
             makeKeyboardLink(stop);
             tabStops << stop;
         }
         if (!available)
             for (const QString& name : entry.controls)
-                findChild<QWidget*>(name)->setToolTip(QStringLiteral("Not available in this version yet."));
+                entries_.value(name)->setToolTip(QStringLiteral("Not available in this version yet."));
     }
     tabInVisualOrder(tabStops);
     userName_->setFocus(Qt::OtherFocusReason);
@@ -238,16 +243,27 @@ void Login::buildEntries()
 void Login::load()
 {
     const QString now = longTime(timeOfDay());
-    findChild<QLabel*>(QStringLiteral("Label4"))->setText(QStringLiteral("You have opened this program at ") + now);
+    openedAt_->setText(QStringLiteral("You have opened this program at ") + now);
     clock_->setText(now);
-    findChild<QLabel*>(QStringLiteral("Label13"))
-        ->setText(QStringLiteral("Today's Date : ") + formatDate(today(), QStringLiteral("dd-mm-yyyy")));
+    date_->setText(QStringLiteral("Today's Date : ") + formatDate(today(), QStringLiteral("dd-mm-yyyy")));
     const QString name = shell::userNameFromLogin(loginName());
     userName_->setMaxLength(std::max<int>(25, name.size()));
     userName_->setText(name);
 }
 
-Login::~Login() { session().userName.clear(); }
+Login::~Login()
+{
+    session().userName.clear();
+    session().runningSeconds = 0;
+}
+
+// A quiz that ended while the page was built locks its entries when it is shown again.
+void Login::activated()
+{
+    const Session& s = session();
+    if (s.quizLocked || s.quizCaptionLocked) entries_.value(QStringLiteral("Quizsho"))->setEnabled(false);
+    if (s.quizLocked) entries_.value(QStringLiteral("Image12"))->setEnabled(false);
+}
 
 // Closing the main page ends the program at once, without a question.
 void Login::unload() { Forms::end(); }
@@ -257,7 +273,7 @@ void Login::showClock() { clock_->setText(longTime(timeOfDay())); }
 void Login::countRunningTime()
 {
     runningTime_->setText(shell::nextRunningTime(runningTime_->text()));
-    session().runningSeconds = runningTime_->text().toLongLong();
+    ++session().runningSeconds;
     fitRunningTime();
 }
 
@@ -296,10 +312,9 @@ void Login::keepCaptionsApart()
             shrinkToFit(label);
         }
     }
-    QWidget* heading = findChild<QWidget*>(QStringLiteral("Label26"));
-    const QWidget* panel = findChild<QWidget*>(QStringLiteral("Shape1"));
-    if (heading->geometry().bottom() + gap > panel->y())
-        heading->move(heading->x(), panel->y() - heading->height() - gap);
+    QWidget* heading = entries_.value(QStringLiteral("Label26"));
+    if (heading->geometry().bottom() + gap > panel_->y())
+        heading->move(heading->x(), panel_->y() - heading->height() - gap);
 }
 
 TZ_REGISTER_FORM("Login", Login, "", false)

@@ -1,10 +1,14 @@
 #pragma once
 #include "common/Form.h"
 
+#include <QHash>
+
 class QLabel;
 class QLineEdit;
 
 namespace tz {
+
+class ShapeControl;
 
 // The main page: banner, clock, date, running time, the user's name and the entries
 // that open every group and applet. Loaded once; closing it ends the program.
@@ -15,6 +19,7 @@ public:
     ~Login() override;
     void load() override;
     void unload() override;
+    void activated() override;
 
 private:
     void buildBanner();
@@ -25,6 +30,11 @@ private:
     void showClock();
     void countRunningTime();
 
+    // The captions, pictures and exit button by design name, for the entry table.
+    QHash<QString, QWidget*> entries_;
+    ShapeControl* panel_ = nullptr;
+    QLabel* date_ = nullptr;
+    QLabel* openedAt_ = nullptr;
     QLabel* clock_ = nullptr;
     QLabel* runningTime_ = nullptr;
     QLineEdit* userName_ = nullptr;

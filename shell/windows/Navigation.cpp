@@ -8,6 +8,7 @@
 #include "common/Dialogs.h"
 #include "common/Form.h"
 #include "common/Forms.h"
+#include "common/Session.h"
 #include "common/Shell.h"
 #include "shell/MainPageRules.h"
 
@@ -24,11 +25,8 @@ void exitWithSummary()
     if (msgBox(QStringLiteral("Are You Sure you want to Quit?"), Buttons::YesNo, Icon::Question,
                QStringLiteral("Quit?")) != Answer::Yes)
         return;
-    const Form* mainPage = Forms::find(QStringLiteral("Login"));
-    const QObject* counter = mainPage ? mainPage->findChild<QObject*>(QStringLiteral("time_label")) : nullptr;
-    const QString running = counter ? counter->property("text").toString() : QStringLiteral("0");
-    msgBox(sessionSummary(running, longTime(timeOfDay())), Buttons::OK, Icon::Information,
-           QStringLiteral("Talvane Zuvazeza 1.0 (2009 Version 1.0)"));
+    msgBox(sessionSummary(runningTimeCaption(session().runningSeconds), longTime(timeOfDay())), Buttons::OK,
+           Icon::Information, QStringLiteral("Talvane Zuvazeza 1.0 (2009 Version 1.0)"));
     Forms::end();
 }
 
@@ -107,8 +105,8 @@ const std::vector<ChoiceWindow>& choiceWindows()
          "Click on the corresponding button",
          18,
          {{"Command1", "Windows XP or other Operating Systems", Action::Open, "MemoryStatusXP", After::Closes,
-           "Command1", "Command2"},
-          {"Command2", "Windows Vista", Action::Open, "MemoryStatusXP", After::Closes, "Command2", "Command1"},
+           Session::System::XpOrOther},
+          {"Command2", "Windows Vista", Action::Open, "MemoryStatusXP", After::Closes, Session::System::Vista},
           {"Command3", kBackToMain, Action::MainPage, "", After::Closes}}},
         {"FormWeb",
          "Website Choice",

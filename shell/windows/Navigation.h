@@ -2,6 +2,7 @@
 // Who opens what. The choice windows' buttons and the main page's entries are rows of
 // the tables in Navigation.cpp; where each window returns is its own registration.
 #include "common/Browser.h"
+#include "common/Session.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,8 @@ struct ChoiceButton {
     Action action;
     const char* target;
     After after;
-    // Made visible / invisible on the opened window (the system information buttons).
-    const char* showOnTarget = nullptr;
-    const char* hideOnTarget = nullptr;
+    // The operating system this button stands for, told to the window it opens.
+    Session::System system = Session::System::Unchosen;
 };
 
 struct ChoiceWindow {

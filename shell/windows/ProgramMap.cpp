@@ -85,11 +85,11 @@ ProgramMap::ProgramMap()
     title->setFont(makeFont({"MS Sans Serif", 24, true, true}));
     setTextColor(title, vbColor(0x0080FFFF));
 
-    auto* tree = new QTreeWidget(this);
-    tree->setObjectName(QStringLiteral("TreeView1"));
-    tree->setGeometry(twipRect(0, 600, 4695, 7935));
-    tree->setHeaderHidden(true);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setGeometry(twipRect(0, 600, 4695, 7935));
+    tree_->setHeaderHidden(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     QPushButton* back = addButton(this, QStringLiteral("Command1"), QStringLiteral("Back"), QRect(0, 8580, 4710, 555));
     back->setFont(makeFont({"MS Sans Serif", 13.5}));
@@ -100,19 +100,18 @@ ProgramMap::ProgramMap()
 
 void ProgramMap::load()
 {
-    auto* tree = findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
     QHash<QString, QTreeWidgetItem*> byKey;
     for (const ProgramMapNode& node : programMapNodes()) {
         const QStringList text{QString::fromLatin1(node.text)};
         QTreeWidgetItem* item = node.parent ? new QTreeWidgetItem(byKey.value(QLatin1String(node.parent)), text)
-                                            : new QTreeWidgetItem(tree, text);
+                                            : new QTreeWidgetItem(tree_, text);
         item->setData(0, Qt::UserRole, QString::fromLatin1(node.key));
         byKey.insert(QString::fromLatin1(node.key), item);
     }
     for (const char* key : programMapShownNodes()) {
         QTreeWidgetItem* item = byKey.value(QLatin1String(key));
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        tree->scrollToItem(item);
+        tree_->scrollToItem(item);
     }
 }
 

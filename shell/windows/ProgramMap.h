@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Form.h"
 
+class QTreeWidget;
+
 namespace tz {
 
 struct ProgramMapNode {
@@ -20,6 +22,9 @@ class ProgramMap : public Form {
 public:
     ProgramMap();
     void load() override;
+
+private:
+    QTreeWidget* tree_ = nullptr;
 };
 
 }   // namespace tz

@@ -12,12 +12,14 @@ public:
     WorldMap(const QString& caption, int width, int height, bool plates);
 };
 
+// `Form12`: the physical map of the world.
 class PhysicalMap : public WorldMap {
     Q_OBJECT
 public:
     PhysicalMap();
 };
 
+// `Form13`: the world's major tectonic plates.
 class TectonicPlatesMap : public WorldMap {
     Q_OBJECT
 public:

@@ -25,7 +25,7 @@ TEST(BmiCalculator, BodyMassIndex)
     };
     for (const auto& c : cases) {
         const Result r = bodyMassIndex(c.height, c.weight);
-        EXPECT_EQ(r.text, c.text) << c.height << " " << c.weight;
+        EXPECT_EQ(r.value, c.text) << c.height << " " << c.weight;
         EXPECT_EQ(r.refusal ? r.refusal->text : QString(), c.error) << c.height << " " << c.weight;
         if (r.refusal) {
             EXPECT_EQ(r.refusal->title, "ERROR");
@@ -49,7 +49,7 @@ TEST(BmiCalculator, ConvertersUseTheSixDigitFactors)
     };
     for (const auto& c : cases) {
         const Result r = c.convert(c.first, c.second);
-        EXPECT_EQ(r.text, c.text) << c.first << " " << c.second;
+        EXPECT_EQ(r.value, c.text) << c.first << " " << c.second;
         EXPECT_FALSE(r.refusal);
     }
     const tz::Message tooLarge{"The result is too large to calculate, please check the numbers", "ERROR"};

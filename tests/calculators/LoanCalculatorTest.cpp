@@ -56,7 +56,7 @@ TEST(LoanCalculator, PaymentsAndMessagesInFieldOrder)
     };
     for (const auto& c : cases) {
         const Payment p = showPayment(c.amount, c.months, c.rate, c.early, kEnglish);
-        EXPECT_EQ(p.text, c.text) << c.amount << " " << c.rate << " " << c.months;
+        EXPECT_EQ(p.value, c.text) << c.amount << " " << c.rate << " " << c.months;
         EXPECT_EQ(refusal(p), c.error) << c.amount << " " << c.rate << " " << c.months;
         if (p.refusal) {
             EXPECT_EQ(p.refusal->title, "ERROR");
@@ -134,9 +134,9 @@ TEST(LoanCalculator, RegionalNumbersWithThousandsSeparators)
         EXPECT_EQ(regionalNumber(QString::fromUtf8(c.text), c.locale), c.value)
             << c.locale.name().toStdString() << " " << c.text;
 
-    EXPECT_EQ(showPayment("1,000", "12", "12", false, kEnglish).text, "88.85");
-    EXPECT_EQ(showPayment("1.000", "12", "12", false, kGerman).text, "88.85");
-    EXPECT_EQ(showPayment("100.000", "360", "6,5", false, kGerman).text, "632.07");
+    EXPECT_EQ(showPayment("1,000", "12", "12", false, kEnglish).value, "88.85");
+    EXPECT_EQ(showPayment("1.000", "12", "12", false, kGerman).value, "88.85");
+    EXPECT_EQ(showPayment("100.000", "360", "6,5", false, kGerman).value, "632.07");
     EXPECT_EQ(refusal(showPayment("1,00", "12", "12", false, kEnglish)), kAmount);
     EXPECT_EQ(refusal(showPayment("1000", "12", "6.5", false, kGerman)), kRate);
 }

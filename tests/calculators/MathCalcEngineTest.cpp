@@ -40,11 +40,11 @@ Run press(Engine& engine, const QString& keys, QString display = {})
             o = engine.digit(display, token[0].digitValue());
         else
             o = engine.press(keysByCaption().at(token), display);
-        if (o.message) {
-            run.messages << o.message->title + u'|' + o.message->text;
-            EXPECT_EQ(o.display, display) << "a refused key keeps the display: " << token.toStdString();
+        if (o.refusal) {
+            run.messages << o.refusal->title + u'|' + o.refusal->text;
+            EXPECT_EQ(o.value, display) << "a refused key keeps the display: " << token.toStdString();
         }
-        display = o.display;
+        display = o.value;
     }
     run.display = display;
     return run;
@@ -213,8 +213,8 @@ TEST(MathCalcEngine, VeryLongDisplaysStayQuick)
     Engine engine;
     const QString nines(10000, u'9');
     for (Key key : {Key::Square, Key::SquareRoot, Key::CubeRoot, Key::Factorial, Key::Log, Key::Sin})
-        EXPECT_TRUE(engine.press(key, nines).message.has_value()) << static_cast<int>(key);
+        EXPECT_TRUE(engine.press(key, nines).refusal.has_value()) << static_cast<int>(key);
     // "+" only keeps the operand; the sum is refused when it is made.
-    EXPECT_FALSE(engine.press(Key::Plus, nines).message.has_value());
-    EXPECT_EQ(engine.press(Key::Equals, "1").message->text, "Cannot calculate a number this large");
+    EXPECT_FALSE(engine.press(Key::Plus, nines).refusal.has_value());
+    EXPECT_EQ(engine.press(Key::Equals, "1").refusal->text, "Cannot calculate a number this large");
 }

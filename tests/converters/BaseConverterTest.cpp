@@ -47,7 +47,7 @@ TEST(BaseConverter, ConvertsBetweenTheFourBases)
     };
     for (const auto& c : cases) {
         const Conversion r = convert(QString::fromLatin1(c.text), c.from, c.to);
-        EXPECT_EQ(r.result, QLatin1String(c.shown)) << c.text << " " << c.from << "->" << c.to;
+        EXPECT_EQ(r.value, QLatin1String(c.shown)) << c.text << " " << c.from << "->" << c.to;
         EXPECT_FALSE(r.refusal);
     }
 }
@@ -57,7 +57,7 @@ TEST(BaseConverter, AnEmptyInputConvertsNothing)
     for (int from : {2, 8, 10, 16})
         for (int to : {2, 8, 10, 16}) {
             const Conversion r = convert("", from, to);
-            EXPECT_FALSE(r.result || r.refusal) << from << "->" << to;
+            EXPECT_FALSE(r.value || r.refusal) << from << "->" << to;
         }
 }
 
@@ -84,7 +84,7 @@ TEST(BaseConverter, RefusesWhatIsNotAWholeNumberOfTheCurrentBase)
         for (int to : {2, 8, 10, 16}) {
             const Conversion r = convert(QString::fromLatin1(c.text), c.from, to);
             ASSERT_TRUE(r.refusal) << c.text << " " << to;
-            EXPECT_FALSE(r.result);
+            EXPECT_FALSE(r.value);
             EXPECT_EQ(*r.refusal,
                       (tz::Message{QStringLiteral("The number to be converted is not a valid ") + QLatin1String(c.hint),
                                    kInvalid, tz::Icon::Exclamation}));
@@ -109,7 +109,7 @@ TEST(BaseConverter, RefusesNumbersAbove2To53RatherThanRoundThem)
                       "Number out of range. Please enter a number between 0 and 9007199254740991 (decimal).");
         }
     // leading zeros do not count, however many
-    EXPECT_EQ(convert(QString(10000, '0') + "1", 2, 16).result, "1");
+    EXPECT_EQ(convert(QString(10000, '0') + "1", 2, 16).value, "1");
 }
 
 TEST(BaseConverter, DigitRoutines)

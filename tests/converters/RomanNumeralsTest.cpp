@@ -164,7 +164,7 @@ TEST(RomanConvert, WarningsAndRefusalsComeFromTheRules)
     };
     for (const Row& r : rows) {
         const tz::roman::Conversion c = tz::roman::convert(r.direction, r.input);
-        EXPECT_EQ(c.output, r.output) << r.input;
+        EXPECT_EQ(c.value, r.output) << r.input;
         EXPECT_EQ(c.warning ? c.warning->title : QString(), r.warningTitle) << r.input;
         EXPECT_EQ(c.refusal ? c.refusal->title : QString(), r.refusalTitle) << r.input;
         if (c.refusal) {

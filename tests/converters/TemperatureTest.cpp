@@ -34,9 +34,9 @@ TEST(Temperature, ConvertsEachScaleToTheOtherTwo)
     for (const auto& c : cases) {
         const Conversion r = convert(c.from, QString::fromLatin1(c.input));
         ASSERT_FALSE(r.refusal) << c.input;
-        EXPECT_EQ(textOf(r.texts, Scale::Celsius), QLatin1String(c.celsius)) << c.input;
-        EXPECT_EQ(textOf(r.texts, Scale::Fahrenheit), QLatin1String(c.fahrenheit)) << c.input;
-        EXPECT_EQ(textOf(r.texts, Scale::Kelvin), QLatin1String(c.kelvin)) << c.input;
+        EXPECT_EQ(textOf(r.value, Scale::Celsius), QLatin1String(c.celsius)) << c.input;
+        EXPECT_EQ(textOf(r.value, Scale::Fahrenheit), QLatin1String(c.fahrenheit)) << c.input;
+        EXPECT_EQ(textOf(r.value, Scale::Kelvin), QLatin1String(c.kelvin)) << c.input;
     }
 }
 
@@ -55,6 +55,6 @@ TEST(Temperature, NothingBeyondTheDoubleRange)
         const Conversion r = convert(c.from, c.input);
         ASSERT_TRUE(r.refusal) << c.input.left(20).toStdString();
         EXPECT_EQ(r.refusal->title, "Number Out of Range");
-        EXPECT_EQ(r.texts, Texts{}) << c.input.left(20).toStdString();
+        EXPECT_EQ(r.value, Texts{}) << c.input.left(20).toStdString();
     }
 }

@@ -25,7 +25,7 @@ void expectResults(std::span<const UnitOption> options, std::initializer_list<Ca
     for (const Case& c : cases) {
         const Conversion result = convert(option(options, c.option), QString::fromLatin1(c.input));
         EXPECT_FALSE(result.refusal) << c.option << " " << c.input;
-        EXPECT_EQ(result.text, QLatin1String(c.shown)) << c.option << " " << c.input;
+        EXPECT_EQ(result.value, QLatin1String(c.shown)) << c.option << " " << c.input;
     }
 }
 
@@ -83,6 +83,6 @@ TEST(UnitConversion, NothingBeyondTheDoubleRange)
         const Conversion result = convert(option(c.options, c.option), c.input);
         ASSERT_TRUE(result.refusal) << c.option;
         EXPECT_EQ(result.refusal->title, "Number Out of Range");
-        EXPECT_TRUE(result.text.isEmpty());
+        EXPECT_TRUE(result.value.isEmpty());
     }
 }

@@ -44,15 +44,15 @@ TEST(BioRhythm, InvalidDatesGiveTheUnexpectedErrorAndOldOldOld)
     QDate start;
     QDate end(2009, 1, 1);
     const AgeResult r = ageOrError(start, end, QDateTime(QDate(2009, 1, 1), QTime(10, 15, 30)), "C:\\Prog");
-    EXPECT_EQ(r.text, "Old Old Old");
-    ASSERT_TRUE(r.error.has_value());
-    EXPECT_EQ(r.error->title, "You have a Problem!");
-    EXPECT_EQ(r.error->icon, tz::Icon::Critical);
-    EXPECT_TRUE(r.error->text.startsWith("Unexpected Error Returned\r\nNmbr "));
-    EXPECT_TRUE(r.error->text.contains("\r\nDesc ") && r.error->text.contains("\r\nSrce "));
-    EXPECT_TRUE(r.error->text.endsWith("\r\nTime 01-01-2009 10:15:30\r\nPath C:\\Prog"));
+    EXPECT_EQ(r.value, "Old Old Old");
+    ASSERT_TRUE(r.refusal.has_value());
+    EXPECT_EQ(r.refusal->title, "You have a Problem!");
+    EXPECT_EQ(r.refusal->icon, tz::Icon::Critical);
+    EXPECT_TRUE(r.refusal->text.startsWith("Unexpected Error Returned\r\nNmbr "));
+    EXPECT_TRUE(r.refusal->text.contains("\r\nDesc ") && r.refusal->text.contains("\r\nSrce "));
+    EXPECT_TRUE(r.refusal->text.endsWith("\r\nTime 01-01-2009 10:15:30\r\nPath C:\\Prog"));
     QDate a(1950, 3, 2), b(1998, 8, 13);
-    EXPECT_FALSE(ageOrError(a, b, {}, {}).error.has_value());
+    EXPECT_FALSE(ageOrError(a, b, {}, {}).refusal.has_value());
 }
 
 TEST(BioRhythm, BarsWrapAndLabelsArePadded)

@@ -75,13 +75,13 @@ TEST(ElectronConfig, TypedNumbersGiveAMessageAnElementOrNothing)
     };
     for (const Case& c : cases) {
         const NumberCheck check = checkAtomicNumber(QString::fromLatin1(c.input));
-        EXPECT_EQ(check.z, c.z) << '"' << c.input << '"';
+        EXPECT_EQ(check.value, c.z) << '"' << c.input << '"';
         if (c.message) {
-            ASSERT_TRUE(check.message.has_value()) << c.input;
-            EXPECT_EQ(check.message->text, QString::fromLatin1(c.message));
-            EXPECT_EQ(check.message->title, "Electronic Configuration");
+            ASSERT_TRUE(check.refusal.has_value()) << c.input;
+            EXPECT_EQ(check.refusal->text, QString::fromLatin1(c.message));
+            EXPECT_EQ(check.refusal->title, "Electronic Configuration");
         } else {
-            EXPECT_FALSE(check.message.has_value()) << c.input;
+            EXPECT_FALSE(check.refusal.has_value()) << c.input;
         }
     }
 }

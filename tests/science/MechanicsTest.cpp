@@ -44,11 +44,11 @@ TEST(Mechanics, MomentumInputIsCheckedBeforeARun)
         for (int i = 0; i < 6; ++i) texts[i] = QString::fromLatin1(c.texts[i]);
         const MomentumRead r = readMomentum(texts);
         if (c.error) {
-            ASSERT_TRUE(r.error.has_value()) << c.texts[0] << ' ' << c.texts[1];
-            EXPECT_TRUE(r.error->text.contains(c.error)) << r.error->text.toStdString();
-            EXPECT_EQ(r.error->title, "Conservation of Momentum");
+            ASSERT_TRUE(r.refusal.has_value()) << c.texts[0] << ' ' << c.texts[1];
+            EXPECT_TRUE(r.refusal->text.contains(c.error)) << r.refusal->text.toStdString();
+            EXPECT_EQ(r.refusal->title, "Conservation of Momentum");
         } else {
-            EXPECT_FALSE(r.error.has_value());
+            EXPECT_FALSE(r.refusal.has_value());
         }
     }
 }
@@ -57,10 +57,10 @@ TEST(Mechanics, MomentumRunFromStartToStop)
 {
     QString texts[6] = {"2", "4", "4", "-2", "2,5", "0,2"};
     const MomentumRead read = readMomentum(texts);
-    ASSERT_FALSE(read.error.has_value());
-    EXPECT_DOUBLE_EQ(read.input.deceleration, 2.5);
+    ASSERT_FALSE(read.refusal.has_value());
+    EXPECT_DOUBLE_EQ(read.value.deceleration, 2.5);
     MomentumRun run;
-    run.start(read.input);
+    run.start(read.value);
     EXPECT_EQ(run.r1, 16);
     EXPECT_EQ(run.r2, 32);
     int steps = 0;

@@ -68,8 +68,9 @@ CalendarForm::CalendarForm()
         msgBox(calendar::dayMessage(days_[k]->text(), month_->currentText(), year_->text()), Buttons::OK, Icon::None,
                QStringLiteral("Calendar"));
     });
-    addLabel(this, QStringLiteral("Label4"), QString(), QRect(240, 8340, 10680, 360))->setFont(plain);
-    addLabel(this, QStringLiteral("Label5"), QString(), QRect(240, 8760, 10680, 360))->setFont(plain);
+    daysPassed_ = addLabel(this, QStringLiteral("Label4"), QString(), QRect(240, 8340, 10680, 360));
+    daysLeft_ = addLabel(this, QStringLiteral("Label5"), QString(), QRect(240, 8760, 10680, 360));
+    for (QLabel* label : {daysPassed_, daysLeft_}) label->setFont(plain);
 
     connect(year_, &QLineEdit::textChanged, this, &CalendarForm::redraw);
     connect(month_, &QComboBox::activated, this, &CalendarForm::redraw);
@@ -87,8 +88,8 @@ void CalendarForm::load()
     for (auto* box : {month_, migrateMonth_}) box->addItems(calendar::monthNames());
     setMonthText(migrateMonth_, QStringLiteral("Month"));
     migrateYear_->setText(QStringLiteral("Year"));
-    findChild<QLabel*>(QStringLiteral("Label4"))->setText(calendar::daysPassedText(today()));
-    findChild<QLabel*>(QStringLiteral("Label5"))->setText(calendar::daysLeftText(today()));
+    daysPassed_->setText(calendar::daysPassedText(today()));
+    daysLeft_->setText(calendar::daysLeftText(today()));
     showThisMonth();
 }
 

@@ -31,6 +31,8 @@ private:
     QComboBox* month_ = nullptr;
     QComboBox* migrateMonth_ = nullptr;
     QLineEdit* migrateYear_ = nullptr;
+    QLabel* daysPassed_ = nullptr;
+    QLabel* daysLeft_ = nullptr;
     ControlArray<QPushButton> days_{QStringLiteral("cmddays")};
 };
 

@@ -34,6 +34,7 @@
 #include "common/Shell.h"
 #include "common/Trash.h"
 #include "common/Units.h"
+#include "utilities/windows/MediaForm.h"
 
 namespace tz {
 namespace {
@@ -655,8 +656,7 @@ void ExplorerForm::renameFolder()
 void ExplorerForm::goToMediaPlayer()
 {
     const QString path = text1_->text();
-    if (Form* media = Forms::show(QStringLiteral("Media")))
-        if (auto* box = media->findChild<QLineEdit*>(QStringLiteral("txtInput"))) box->setText(path);
+    if (auto* media = qobject_cast<MediaForm*>(Forms::show(QStringLiteral("Media")))) media->open(path);
     Forms::unload(QStringLiteral("Explorer"));
 }
 

@@ -200,6 +200,8 @@ void MediaForm::play()
     player_->play();
 }
 
+void MediaForm::open(const QString& path) { txtInput_->setText(path); }
+
 void MediaForm::findFile()
 {
     if (auto* explorer = qobject_cast<ExplorerForm*>(Forms::show(QStringLiteral("Explorer"))))

@@ -20,6 +20,8 @@ public:
     ~MediaForm() override;
     // Nothing where Qt has no media backend (no GStreamer).
     QMediaPlayer* player() const { return player_; }
+    // Puts a file or address in the input box, ready to play.
+    void open(const QString& path);
 
 private:
     void createPlayer();

@@ -127,9 +127,8 @@ void SearchForm::runSearch()
         QStringList found;
         // Each slice reads folders on a thread of its own while events run; the window
         // adds what it found in order, between the slices.
-        more = whileEventsRun([&search, &found, slice = slice_] {
-            return search.step(found, std::chrono::steady_clock::now() + slice);
-        });
+        more = whileEventsRun(
+            [&search, &found, slice = slice_] { return search.step(found, std::chrono::steady_clock::now() + slice); });
         if (!found.isEmpty()) {
             lstFoundFiles_->addItems(found);
             lblCount_->setText(countText(lstFoundFiles_->count()));

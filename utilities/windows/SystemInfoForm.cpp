@@ -2,12 +2,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DateText.h"
 #include "common/Pointers.h"
+#include "common/Session.h"
 #include "common/Shell.h"
 #include "common/System.h"
 #include "common/Timer.h"
@@ -78,21 +81,25 @@ SystemInfoForm::SystemInfoForm()
     for (const FactRow& row : kFactRows) {
         addLabel(panel_, QString::fromLatin1(row.label), QString::fromLatin1(row.caption), QRect(6840, y, 4860, 300))
             ->setFont(makeFont({"Arial", 9, true}));
-        addTextBox(panel_, QString::fromLatin1(row.box), QRect(6840, y + 300, 4860, 360))->setReadOnly(true);
+        facts_ << addTextBox(panel_, QString::fromLatin1(row.box), QRect(6840, y + 300, 4860, 360));
+        facts_.last()->setReadOnly(true);
         y += 720;
     }
     once_ = new Timer(this, QStringLiteral("Timer3"), 1000);
     connect(once_, &Timer::tick, this, &SystemInfoForm::fillOnce);
 
     // Which of the two shows is the operating-system choice window's business.
-    for (const char* name : {"Command1", "Command2"}) {
-        QPushButton* tool = addButton(panel_, QString::fromLatin1(name),
-                                      QStringLiteral("Retreive other system information"), QRect(0, 4440, 4800, 600));
+    const auto addTool = [this](const QString& name) {
+        QPushButton* tool =
+            addButton(panel_, name, QStringLiteral("Retreive other system information"), QRect(0, 4440, 4800, 600));
         tool->setFont(makeFont({"Arial", 10, true}));
         setFillColor(tool, QColor(0, 192, 0));
         tool->hide();
         connect(tool, &QPushButton::clicked, this, &SystemInfoForm::startSystemInfoTool);
-    }
+        return tool;
+    };
+    xpTool_ = addTool(QStringLiteral("Command1"));
+    vistaTool_ = addTool(QStringLiteral("Command2"));
     ClickLabel* back =
         addClickLabel(panel_, QStringLiteral("Label3"), QStringLiteral("<< back"), QRect(0, 5220, 2400, 480));
     back->setFont(makeFont({"Arial", 14.25, true, true, true}));
@@ -116,6 +123,15 @@ void SystemInfoForm::load()
     time_->setText(QStringLiteral("Time : ") + formatDate(now(), QStringLiteral("HH:nn:ss")));
 }
 
+// A choice made in the operating-system choice window is taken once, by the show it led to.
+void SystemInfoForm::activated()
+{
+    const Session::System chosen = std::exchange(session().chosenSystem, Session::System::Unchosen);
+    if (chosen == Session::System::Unchosen) return;
+    xpTool_->setVisible(chosen == Session::System::XpOrOther);
+    vistaTool_->setVisible(chosen == Session::System::Vista);
+}
+
 void SystemInfoForm::fillOnce()
 {
     once_->setEnabled(false);
@@ -125,7 +141,7 @@ void SystemInfoForm::fillOnce()
     const QString values[] = {tempFolder(),   windowsFolder(),
                               systemFolder(), loginName().value_or(QString()),
                               computerName(), sysinfo::screenText(screenSize())};
-    for (int i = 0; i < 6; ++i) findChild<QLineEdit*>(QString::fromLatin1(kFactRows[i].box))->setText(values[i]);
+    for (int i = 0; i < facts_.size(); ++i) facts_[i]->setText(values[i]);
 }
 
 void SystemInfoForm::startSystemInfoTool()

@@ -1,7 +1,11 @@
 #pragma once
 #include "common/Form.h"
 
+#include <QList>
+
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tz {
 
@@ -14,6 +18,7 @@ class SystemInfoForm : public Form {
 public:
     SystemInfoForm();
     void load() override;
+    void activated() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -29,6 +34,9 @@ private:
     QLabel* memory_ = nullptr;
     Timer* once_ = nullptr;
     QWidget* panel_ = nullptr;
+    QPushButton* xpTool_ = nullptr;
+    QPushButton* vistaTool_ = nullptr;
+    QList<QLineEdit*> facts_;   // in the order of the fact rows
 };
 
 }   // namespace tz

@@ -1,0 +1,32 @@
+# Fails when a window source looks a control up by a written-out name. Such a look-up
+# is how one window reaches into another's controls unseen by any include, so a
+# rename there breaks this one silently; a window keeps its own controls as members.
+# Usage: cmake -DROOT=<folder> -P window-seams.cmake (scans every windows/ folder below ROOT).
+# Build trees and the tests (which drive windows by name on purpose) are left out.
+file(GLOB children LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+list(FILTER children EXCLUDE REGEX "^(build.*|tests|\\..*)$")
+set(sources "")
+foreach(child IN LISTS children)
+  file(GLOB_RECURSE found_here ${ROOT}/${child}/*.cpp ${ROOT}/${child}/*.h)
+  list(FILTER found_here INCLUDE REGEX "/windows/[^/]+$")
+  list(APPEND sources ${found_here})
+endforeach()
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "findChild<[^>]*>\\([ ]*(QStringLiteral\\(|QString::fromLatin1\\(|QLatin1String\\(|u)?\"")
+      string(APPEND found "${source}:${number}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH sources count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no window sources under ${ROOT}")
+endif()
+if(found)
+  message(FATAL_ERROR "windows look controls up by name (use a member, a ControlArray, Session or a typed call on the target window):\n${found}")
+endif()
+message(STATUS "${count} window sources, no control looked up by name")
