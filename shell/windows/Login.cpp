@@ -130,6 +130,8 @@ Login::Login()
     // Restored, the window is as wide as the panel with the panel's left margin on its
     // right too: the design's 14055 twips cut the panel and the notice in its right column.
     setSizableTwipSize(kPanelLeft + kPanelWidth + kPanelLeft, 10560);
+    // Closing the main page ends the program: Escape is no way out of it.
+    setNoWayBack();
     setStartMaximized(true);
     setBackground(vbColor(0x00C0E0FF));
     buildBanner();

@@ -75,6 +75,7 @@ SearchForm::SearchForm()
     connect(dirList_, &FolderList::pathChanged, filList_, &FileList::setFolder);
     connect(cmdSearch_, &QPushButton::clicked, this, &SearchForm::searchPressed);
     connect(cmdExit_, &QPushButton::clicked, this, &SearchForm::exitPressed);
+    setCancelButton(cmdExit_);
 }
 
 void SearchForm::load()

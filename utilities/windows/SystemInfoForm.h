@@ -16,7 +16,6 @@ public:
     void load() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fillOnce();

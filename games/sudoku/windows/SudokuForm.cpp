@@ -97,7 +97,7 @@ SudokuForm::SudokuForm()
     button("Check", "&Submit Answer", 2025, &SudokuForm::submit);
     button("News", "&New Game", 2880, &SudokuForm::newGame);
     setDefaultButton(button("Command1", "I &Give up !", 3735, &SudokuForm::giveUp));
-    button("quit", "&Quit", 4590, &SudokuForm::quit);
+    setCancelButton(button("quit", "&Quit", 4590, &SudokuForm::quit));
     clockLabel_ = addLabel(this, QStringLiteral("time_label"), sudoku::clockText(0), QRect(8400, 5640, 3600, 420));
     clockLabel_->setFont(makeFont({"Arial", 12, true}));
     setTextColor(clockLabel_, QColor(0, 0, 128));

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -252,6 +253,7 @@ public:
 
     QList<Finding> run()
     {
+        checkScreen();
         walk(window_);
         checkTabChain();
         return findings_;
@@ -262,7 +264,8 @@ private:
     {
         QList<QWidget*> kids;
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && w->isVisibleTo(window_)) kids << w;
+            if (!w->isWindow() && w->isVisibleTo(window_) && w->objectName() != QLatin1String("tzFocusRing"))
+                kids << w;
         return kids;
     }
 
@@ -279,6 +282,15 @@ private:
                 QStringLiteral("text %1 in %2 (%3 %4pt)")
                     .arg(sizeText(fit->needed), sizeText(fit->room), w->font().family())
                     .arg(w->font().pointSizeF()));
+    }
+
+    void checkScreen()
+    {
+        const QScreen* screen = window_->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        if (!area.isEmpty() && !area.contains(window_->frameGeometry()))
+            add(Kind::Outside, window_, QStringLiteral("(screen)"),
+                QStringLiteral("%1 on %2").arg(placeText(window_->frameGeometry()), placeText(area)));
     }
 
     // The content of a scroll area is larger than what shows: its controls are checked
@@ -307,6 +319,10 @@ private:
         for (QWidget* w : kids) {
             if (auto* area = qobject_cast<QScrollArea*>(w)) {
                 if (QWidget* content = area->widget(); content && content->isVisibleTo(window_)) {
+                    const QSize shown = area->viewport()->size();
+                    if (content->width() > shown.width() || content->height() > shown.height())
+                        add(Kind::Scroll, area, {},
+                            QStringLiteral("content %1 in %2").arg(sizeText(content->size()), sizeText(shown)));
                     checkText(content);
                     walk(content);
                 }
@@ -395,6 +411,7 @@ const char* kindName(Kind kind)
     case Kind::Outside: return "outside";
     case Kind::Overlap: return "overlap";
     case Kind::Tab: return "tab";
+    case Kind::Scroll: return "scroll";
     }
     return "?";
 }
