@@ -1,6 +1,7 @@
 #include "common/DesignZoom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,6 +96,7 @@ void DesignZoom::adoptChildren(QWidget* parent)
 
 void DesignZoom::adopt(QWidget* control)
 {
+    if (!isControl(control)) return;
     const bool placed = !control->parentWidget()->layout();
     if (auto it = designs_.find(control); it != designs_.end()) {
         it->placed = placed;
@@ -228,6 +231,57 @@ double zoomOf(const QWidget* control)
         if (w->isWindow()) break;
     }
     return 1;
+}
+
+namespace {
+
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const double zoom = widget && follows(metric) ? zoomOf(widget) : 1.0;
+        return zoom == 1 ? base : std::max(1, zoomedLength(base, zoom));
+    }
+
+private:
+    static bool follows(PixelMetric metric)
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_SliderThickness:
+        case PM_SliderLength:
+        case PM_SliderControlThickness:
+        case PM_ButtonIconSize:
+        case PM_SmallIconSize:
+        case PM_ListViewIconSize: return true;
+        default: return false;
+        }
+    }
+};
+
+}   // namespace
+
+void installZoomedStyle()
+{
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    QApplication::setStyle(new ZoomedStyle(QApplication::style()->name()));
+}
+
+void adjustDesignSize(QWidget* control)
+{
+    const QSizeF hint = QSizeF(control->sizeHint()) / zoomOf(control);
+    control->resize(int(std::ceil(hint.width())), int(std::ceil(hint.height())));
 }
 
 }   // namespace tz

@@ -25,7 +25,9 @@ public:
 
     // The design rectangle on the root, zoomed, edges rounded so that neighbours still meet.
     QRect zoomed(const QRect& design) const;
-    QPointF toDesign(const QPointF& zoomed) const { return zoomed / factor_; }
+
+    // A control put on the root now joins at once (others join when the event loop next runs).
+    void adopt(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +43,6 @@ private:
         QFont shownFont;
     };
 
-    void adopt(QWidget* control);
     void adoptChildren(QWidget* parent);
     void show(QWidget* control, Design& design);
     // Take what code changed since the last show as the new design; true when it did.
@@ -59,5 +60,13 @@ private:
 
 // The zoom a control is shown at: that of the design it belongs to, 1 outside any.
 double zoomOf(const QWidget* control);
+
+// Once per program; every Form does it when it is made. The style's own parts of a
+// control (check marks, option circles, scroll bars, button icons) take its zoom too.
+void installZoomedStyle();
+
+// adjustSize() for a control that may be zoomed: its size hint is in shown pixels, the
+// size code gives it in design ones.
+void adjustDesignSize(QWidget* control);
 
 }   // namespace tz

@@ -26,10 +26,10 @@ DrawingSurface::DrawingSurface(QWidget* parent, const QString& name, const QColo
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage DrawingSurface::blank() const
+QImage DrawingSurface::blank(QSize size) const
 {
     const qreal ratio = deviceResolution_ ? devicePixelRatioF() : 1.0;
-    QImage image((QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize(), QImage::Format_RGB32);
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(background_);
     return image;
@@ -43,7 +43,7 @@ void DrawingSurface::setBackground(const QColor& colour)
 
 void DrawingSurface::clear()
 {
-    image_ = blank();
+    image_ = blank(size());
     strokes_.clear();
     painted_ = false;
     update();
@@ -164,7 +164,7 @@ void DrawingSurface::draw(Stroke stroke)
 {
     {
         QPainter p(&target());
-        paintStroke(p, stroke);
+        paintStroke(p, stroke, zoom_);
     }
     if (!painted_) {
         if (strokes_.size() < kMaxStrokes) {
@@ -177,10 +177,11 @@ void DrawingSurface::draw(Stroke stroke)
     update();
 }
 
-void DrawingSurface::paintStroke(QPainter& p, const Stroke& s) const
+void DrawingSurface::paintStroke(QPainter& p, const Stroke& s, double zoom)
 {
-    p.setTransform(QTransform::fromScale(zoom_, zoom_));
+    p.setTransform(QTransform::fromScale(zoom, zoom));
     p.setRenderHint(QPainter::Antialiasing, s.smooth);
+    p.setBrush(Qt::NoBrush);
     const QPen pen(s.colour, s.width, Qt::SolidLine, s.width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
     switch (s.kind) {
     case Stroke::Kind::Point:
@@ -219,31 +220,46 @@ QImage& DrawingSurface::target()
     return image_;
 }
 
+QImage DrawingSurface::redrawn(QSize size, double zoom) const
+{
+    QImage image = blank(size);
+    QPainter p(&image);
+    for (const Stroke& s : strokes_) paintStroke(p, s, zoom);
+    return image;
+}
+
 void DrawingSurface::fitImage()
 {
-    QImage fitted = blank();
     const double zoom = zoomOf(this);
-    QPainter p(&fitted);
     if (zoom != zoom_ && !image_.isNull()) {
-        // Drawn again at the new zoom; a picture painted into the image is stretched.
-        const double change = zoom / zoom_;
-        zoom_ = zoom;
-        if (!painted_) {
-            for (const Stroke& s : strokes_) paintStroke(p, s);
+        // Drawn again at the new zoom, unless something was painted into the image itself
+        // (it then differs from what the strokes draw): that picture is stretched.
+        const QSize was = image_.deviceIndependentSize().toSize();
+        if (!painted_ && redrawn(was, zoom_) == image_) {
+            image_ = redrawn(size(), zoom);
         } else {
+            painted_ = true;
+            strokes_.clear();
+            QImage stretched = blank(size());
+            QPainter p(&stretched);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(QPointF(), image_.deviceIndependentSize() * change), image_);
+            p.drawImage(QRectF(QPointF(), QSizeF(was) * (zoom / zoom_)), image_);
+            p.end();
+            image_ = stretched;
         }
-    } else {
         zoom_ = zoom;
-        // Keep the drawing on growing; whatever falls outside is lost, as on a real surface.
-        if (!image_.isNull()) p.drawImage(0, 0, image_);
+        return;
+    }
+    zoom_ = zoom;
+    // Keep the drawing on growing; whatever falls outside is lost, as on a real surface.
+    QImage fitted = blank(size());
+    if (!image_.isNull()) {
+        QPainter(&fitted).drawImage(0, 0, image_);
         if (!strokes_.empty() && !fitted.rect().contains(image_.rect())) {
             painted_ = true;
             strokes_.clear();
         }
     }
-    p.end();
     image_ = fitted;
 }
 

@@ -36,11 +36,7 @@ public:
     DrawingSurface(QWidget* parent, const QString& name, const QColor& background, bool deviceResolution = false);
 
     // Painting into the image itself is allowed; such a picture is stretched on zooming.
-    QImage& image()
-    {
-        painted_ = true;
-        return image_;
-    }
+    QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     QColor background() const { return background_; }
     // A new background clears the drawing, as it always has on a picture box.
@@ -114,13 +110,15 @@ private:
         QImage picture;
     };
     void draw(Stroke stroke);
-    void paintStroke(QPainter& painter, const Stroke& stroke) const;
+    static void paintStroke(QPainter& painter, const Stroke& stroke, double zoom);
+    // The strokes drawn on a blank image of `size` at `zoom`.
+    QImage redrawn(QSize size, double zoom) const;
     // Scale units to design pixels.
     QTransform designTransform() const;
     QSizeF designSize() const;
     void followZoom();
 
-    QImage blank() const;
+    QImage blank(QSize size) const;
     QImage& target();
     void fitImage();
     QRectF designRect(double x1, double y1, double x2, double y2) const;
@@ -136,7 +134,7 @@ private:
     bool smooth_ = false;
     double zoom_ = 1;
     std::vector<Stroke> strokes_;
-    bool painted_ = false;   // strokes_ no longer hold the whole picture
+    bool painted_ = false;   // strokes_ no longer hold the whole picture (too many, or cut)
 };
 
 }   // namespace tz

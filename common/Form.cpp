@@ -103,6 +103,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     installFocusRing();
+    installZoomedStyle();
 }
 
 void Form::unload()
@@ -287,6 +288,7 @@ void Form::moveOntoCanvas(QWidget* child)
 {
     const bool shown = !child->isHidden();
     child->setParent(canvas_);
+    if (zoom_) zoom_->adopt(child);
     if (shown) child->show();
 }
 

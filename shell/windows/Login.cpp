@@ -10,6 +10,7 @@
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DateText.h"
+#include "common/DesignZoom.h"
 #include "common/DrawnIcons.h"
 #include "common/Session.h"
 #include "common/Shapes.h"
@@ -195,9 +196,10 @@ void Login::buildEntries()
         styleLabel(label, spec.look);
     }
     for (const PictureSpec& spec : kPictures) {
-        ClickLabel* picture = addClickLabel(this, QString::fromLatin1(spec.name), QString(),
-                                            QRect(spec.x, spec.y, kPictureSide, kPictureSide));
-        picture->setPixmap(drawnIcon(spec.icon, twips(kPictureSide), devicePixelRatioF()));
+        // Painted at whatever size the window is zoomed to.
+        auto* picture = new DrawnPicture(this, QString::fromLatin1(spec.name),
+                                         [icon = spec.icon](QPainter& p, const QRectF& box) { paintIcon(p, icon, box); });
+        picture->setGeometry(twipRect(spec.x, spec.y, kPictureSide, kPictureSide));
         if (spec.tip) picture->setToolTip(QString::fromLatin1(spec.tip));
     }
     placeBannerLine();
@@ -264,7 +266,11 @@ void Login::countRunningTime()
 }
 
 // The counter grows with its text but keeps its caption's height, so both share a baseline.
-void Login::fitRunningTime() { runningTime_->resize(runningTime_->sizeHint().width(), twips(360)); }
+void Login::fitRunningTime()
+{
+    adjustDesignSize(runningTime_);
+    runningTime_->resize(runningTime_->width(), twips(360));
+}
 
 // Captions set in a stand-in font can be wider than the design's: each shrinks until it
 // ends before the next control on its line, and the panel heading sits above the panel.

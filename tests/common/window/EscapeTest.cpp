@@ -101,16 +101,21 @@ TEST(Escape, LeavesEveryWindowThatHasAWayBack)
             continue;
         }
         TestSession session;
-        tz::Form* form = session.open(name);
+        // Shown without its activation step, which would let the splash run on by itself.
+        tz::Form* form = Forms::load(name);
         ASSERT_NE(form, nullptr) << qPrintable(name);
+        form->show();
+        form->activateWindow();
+        TestSession::settle();
         pressEscape(form);
         if (noWayBack) {
             EXPECT_TRUE(Forms::isVisible(name)) << qPrintable(name) << " has no way back but Escape left it";
             continue;
         }
         EXPECT_FALSE(Forms::isVisible(name)) << qPrintable(name) << " stayed open";
-        if (!row->second.isEmpty())
+        if (!row->second.isEmpty()) {
             EXPECT_TRUE(Forms::isVisible(row->second)) << qPrintable(name) << " did not show " << qPrintable(row->second);
+        }
     }
 }
 

@@ -22,8 +22,9 @@ TEST(FocusRing, TakesTheHighlightOrTheNearestShadeThatStandsOut)
         const QColor ring = tz::focusRingColour(highlight, background);
         EXPECT_GE(tz::contrastRatio(ring, background), tz::kFocusRingContrast) << qPrintable(background.name());
         EXPECT_NEAR(ring.hslHue(), highlight.hslHue(), 3) << qPrintable(background.name());
-        if (tz::contrastRatio(highlight, background) >= tz::kFocusRingContrast)
+        if (tz::contrastRatio(highlight, background) >= tz::kFocusRingContrast) {
             EXPECT_EQ(ring, highlight) << qPrintable(background.name());
+        }
     }
 }
 
@@ -35,7 +36,8 @@ public:
     {
         setFixedSize(200, 100);
         setBackground(QColor(255, 255, 192));
-        auto* link = tz::addClickLabel(this, QStringLiteral("lblLink"), QStringLiteral("Open"), tz::twipRect(300, 300, 1500, 450));
+        auto* link =
+            tz::addClickLabel(this, QStringLiteral("lblLink"), QStringLiteral("Open"), QRect(300, 300, 1500, 450));
         tz::makeKeyboardLink(link);
     }
 };

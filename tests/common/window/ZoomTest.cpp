@@ -25,9 +25,9 @@ public:
     ZoomForm()
     {
         setFixedSize(300, 200);
-        auto* ok = tz::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), tz::twipRect(150, 150, 1200, 450));
+        auto* ok = tz::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(150, 150, 1200, 450));
         connect(ok, &QPushButton::clicked, this, [this] { ++clicks; });
-        tz::addLabel(this, QStringLiteral("lblCaption"), QStringLiteral("Caption"), tz::twipRect(1500, 150, 1800, 300))
+        tz::addLabel(this, QStringLiteral("lblCaption"), QStringLiteral("Caption"), QRect(1500, 150, 1800, 300))
             ->setFont(tz::makeFont({"Arial", 10}));
         surface = new tz::DrawingSurface(this, QStringLiteral("picDrawing"), Qt::white);
         surface->setGeometry(10, 60, 200, 100);
@@ -98,10 +98,11 @@ TEST(Zoom, WindowCodeKeepsSpeakingDesignUnits)
     ASSERT_DOUBLE_EQ(form->zoom(), 2.0);
     auto* ok = TestSession::get<QPushButton>("TestZoom", "cmdOK");
 
-    ok->move(10, 20);
-    EXPECT_EQ(ok->pos(), QPoint(20, 40));
+    // (A design value equal to the one shown now would read as unchanged: these differ.)
+    ok->move(10, 30);
+    EXPECT_EQ(ok->pos(), QPoint(20, 60));
     ok->move(30, ok->y());   // the shown y read back keeps the design's
-    EXPECT_EQ(ok->pos(), QPoint(60, 40));
+    EXPECT_EQ(ok->pos(), QPoint(60, 60));
     ok->resize(50, ok->height());
     EXPECT_EQ(ok->width(), 100);
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -116,8 +117,8 @@ TEST(Zoom, WindowCodeKeepsSpeakingDesignUnits)
     EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 24.0);
     EXPECT_TRUE(caption->font().bold());
 
-    auto* late = tz::addLabel(form->canvas(), QStringLiteral("lblLate"), QStringLiteral("Late"),
-                              tz::twipRect(150, 2550, 900, 300));
+    auto* late =
+        tz::addLabel(form->canvas(), QStringLiteral("lblLate"), QStringLiteral("Late"), QRect(150, 2550, 900, 300));
     late->setFont(tz::makeFont({"Arial", 9}));
     late->show();
     TestSession::settle();
@@ -126,7 +127,7 @@ TEST(Zoom, WindowCodeKeepsSpeakingDesignUnits)
 
     // Back at the design size, everything stands where the code put it.
     press(form, Qt::Key_0);
-    EXPECT_EQ(ok->geometry(), QRect(30, 20, 50, ok->height()));
+    EXPECT_EQ(ok->geometry(), QRect(30, 30, 50, 30));
     EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 12.0);
     EXPECT_EQ(late->geometry(), tz::twipRect(150, 2550, 900, 300));
 }
