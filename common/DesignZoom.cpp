@@ -8,6 +8,8 @@
 #include <QCalendarWidget>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +19,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QWidget>
 #include <cmath>
 
@@ -46,6 +49,31 @@ bool isControl(const QObject* o)
 }
 
 int zoomedLength(int design, double factor) { return int(std::lround(design * factor)); }
+
+// Glyphs do not grow exactly with the point size: a caption that filled its label in the
+// design can overflow it by a pixel or two when zoomed. It gives up to 8 % of its size.
+bool textFits(const QLabel* label, const QFont& font)
+{
+    const int margin = label->margin();
+    const QRectF room = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
+    const QFontMetricsF metrics(font);
+    const qreal indent = label->frameWidth() > 0 && label->indent() < 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QSizeF needed =
+        metrics.boundingRect(QRectF(0, 0, label->wordWrap() ? room.width() - indent : 1e6, 1e6), flags, label->text())
+            .size();
+    return needed.width() + indent <= room.width() + 0.5 && needed.height() <= room.height() + 0.5;
+}
+
+QFont fittedFont(const QLabel* label, QFont font)
+{
+    const bool plain = label->textFormat() == Qt::PlainText ||
+                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (label->text().isEmpty() || !plain || font.pointSizeF() <= 0) return font;
+    const qreal full = font.pointSizeF();
+    for (int step = 1; step <= 8 && !textFits(label, font); ++step) font.setPointSizeF(full * (1 - step / 100.0));
+    return font;
+}
 
 bool sameSize(const QFont& a, const QFont& b)
 {
@@ -183,7 +211,11 @@ void DesignZoom::show(QWidget* control, Design& d)
         d.shownMinimum = control->minimumSize();
         d.shownMaximum = control->maximumSize();
     }
-    if (d.font) control->setFont(zoomedFont(*d.font));
+    if (d.font) {
+        QFont font = zoomedFont(*d.font);
+        if (auto* label = qobject_cast<QLabel*>(control); label && factor_ != 1) font = fittedFont(label, font);
+        control->setFont(font);
+    }
     d.shownFont = control->font();
     showing_ = false;
 }

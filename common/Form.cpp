@@ -248,7 +248,7 @@ void Form::updateZoom()
     if (!zoom_) return;
     if (!isFixed()) {
         zoom_->setFactor(sizableWindowZoom(design_, size(), userZoom_));
-        canvas_->setFixedSize(zoomedSize(design_, zoom_->factor()));
+        showScrollBars(zoomedSize(design_, zoom_->factor()), size());
         return;
     }
     // A fixed window takes the size its zoomed design needs, as far as the screen holds it,
@@ -257,7 +257,7 @@ void Form::updateZoom()
     const QSize room = area.size() - kFrameAllowance;
     const FixedZoom fixed = fixedWindowZoom(design_, room, userZoom_);
     zoom_->setFactor(fixed.zoom);
-    canvas_->setFixedSize(fixed.window);
+    showScrollBars(fixed.window, room);
     QSize size = fixed.window.boundedTo(room);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (size.height() < fixed.window.height()) size.setWidth(std::min(size.width() + bar, room.width()));
@@ -268,6 +268,17 @@ void Form::updateZoom()
     place.moveCenter(middle);
     move(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - size.width())),
          std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+}
+
+void Form::showScrollBars(QSize canvas, QSize space)
+{
+    // Above the floor the zoomed design fits by its making: no bar, not even for the one
+    // pass of the event loop a scroll area takes to notice that it needs none.
+    const bool scrolls = canvas.width() > space.width() || canvas.height() > space.height();
+    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scroller_->setHorizontalScrollBarPolicy(policy);
+    scroller_->setVerticalScrollBarPolicy(policy);
+    canvas_->setFixedSize(canvas);
 }
 
 void Form::setUserZoom(double factor)

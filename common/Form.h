@@ -108,6 +108,7 @@ private:
     bool isFixed() const { return minimumSize() == maximumSize(); }
     QRect screenArea() const;
     void updateZoom();
+    void showScrollBars(QSize canvas, QSize space);
     void setUserZoom(double factor);
     bool zoomKey(const QKeyEvent* event);
 

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/DesignZoom.h"
 #include "common/Shapes.h"
 
 namespace tz::layout {
@@ -309,8 +310,9 @@ private:
         for (int i = 0; i < kids.size(); ++i)
             for (int j = i + 1; j < kids.size(); ++j) {
                 const QRect common = coveredRect(kids[i]) & coveredRect(kids[j]);
-                // A pixel's overlap is the rounding of twips to pixels, not the design.
-                if (common.width() > 1 && common.height() > 1 && !decorationBeneath(kids[i], kids[j]))
+                // A pixel's overlap, zoomed, is the rounding of twips to pixels, not the design.
+                const int slack = std::max(1, int(std::ceil(tz::zoomOf(kids[i]))));
+                if (common.width() > slack && common.height() > slack && !decorationBeneath(kids[i], kids[j]))
                     add(Kind::Overlap, kids[i], nameOf(kids[j]),
                         QStringLiteral("%1 and %2 share %3")
                             .arg(placeText(kids[i]->geometry()), placeText(kids[j]->geometry()),
