@@ -1,10 +1,10 @@
 #include "common/DesignZoom.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QChildEvent>
 #include <QComboBox>
@@ -57,7 +57,8 @@ bool textFits(const QLabel* label, const QFont& font)
     const int margin = label->margin();
     const QRectF room = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
     const QFontMetricsF metrics(font);
-    const qreal indent = label->frameWidth() > 0 && label->indent() < 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const qreal indent =
+        label->frameWidth() > 0 && label->indent() < 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
     const QSizeF needed =
         metrics.boundingRect(QRectF(0, 0, label->wordWrap() ? room.width() - indent : 1e6, 1e6), flags, label->text())
@@ -73,6 +74,17 @@ QFont fittedFont(const QLabel* label, QFont font)
     const qreal full = font.pointSizeF();
     for (int step = 1; step <= 8 && !textFits(label, font); ++step) font.setPointSizeF(full * (1 - step / 100.0));
     return font;
+}
+
+// The frame and margins of a text box or combo box do not shrink with the zoom: one shown
+// smaller than its design grows about its middle to the height its font needs.
+QRect keptTall(const QWidget* control, QRect place)
+{
+    const bool box = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control);
+    const int needed = box ? control->sizeHint().height() : 0;
+    if (needed > place.height() && control->maximumHeight() >= needed)
+        place.adjust(0, -(needed - place.height()) / 2, 0, (needed - place.height() + 1) / 2);
+    return place;
 }
 
 bool sameSize(const QFont& a, const QFont& b)
@@ -144,6 +156,14 @@ void DesignZoom::adopt(QWidget* control)
     if (holdsControls(control)) adoptChildren(control);
 }
 
+QRect DesignZoom::designGeometry(QWidget* control)
+{
+    auto it = designs_.find(control);
+    if (it == designs_.end() || !it->placed) return control->geometry();
+    learnPlace(control, it.value());
+    return it->geometry;
+}
+
 bool DesignZoom::learnPlace(QWidget* control, Design& d)
 {
     if (!d.placed) return false;
@@ -207,16 +227,17 @@ void DesignZoom::show(QWidget* control, Design& d)
         control->setMinimumSize(zoomedLimit(d.minimum, 0));
         control->setMaximumSize(zoomedLimit(d.maximum, QWIDGETSIZE_MAX));
         control->setGeometry(zoomed(d.geometry));
-        d.shownGeometry = control->geometry();
-        d.shownMinimum = control->minimumSize();
-        d.shownMaximum = control->maximumSize();
     }
     if (d.font) {
         QFont font = zoomedFont(*d.font);
         if (auto* label = qobject_cast<QLabel*>(control); label && factor_ != 1) font = fittedFont(label, font);
         control->setFont(font);
     }
+    if (d.placed && factor_ < 1) control->setGeometry(keptTall(control, control->geometry()));
     d.shownFont = control->font();
+    d.shownGeometry = control->geometry();
+    d.shownMinimum = control->minimumSize();
+    d.shownMaximum = control->maximumSize();
     showing_ = false;
 }
 
@@ -308,6 +329,16 @@ void installZoomedStyle()
     if (installed || !qApp) return;
     installed = true;
     QApplication::setStyle(new ZoomedStyle(QApplication::style()->name()));
+}
+
+QRect designGeometry(QWidget* control)
+{
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* zoom = w->findChild<DesignZoom*>(QString(), Qt::FindDirectChildrenOnly))
+            return zoom->designGeometry(control);
+        if (w->isWindow()) break;
+    }
+    return control->geometry();
 }
 
 void adjustDesignSize(QWidget* control)

@@ -16,6 +16,7 @@ class QWidget;
 namespace tz {
 
 class DesignZoom : public QObject {
+    Q_OBJECT
 public:
     // The root's children and everything they hold join at once; later ones when added.
     DesignZoom(QWidget* root, const QFont& designFont);
@@ -28,6 +29,8 @@ public:
 
     // A control put on the root now joins at once (others join when the event loop next runs).
     void adopt(QWidget* control);
+    // Where the design places a control (its own geometry if the design does not place it).
+    QRect designGeometry(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +67,9 @@ double zoomOf(const QWidget* control);
 // Once per program; every Form does it when it is made. The style's own parts of a
 // control (check marks, option circles, scroll bars, button icons) take its zoom too.
 void installZoomedStyle();
+
+// Where the design places a control, whatever the zoom its window is shown at.
+QRect designGeometry(QWidget* control);
 
 // adjustSize() for a control that may be zoomed: its size hint is in shown pixels, the
 // size code gives it in design ones.

@@ -106,8 +106,7 @@ void DrawingSurface::point(double x, double y, Ink ink)
     if (drawWidth_ == 1 && !smooth_) {
         // One pixel of the image: the one the point falls in.
         const double ratio = target().devicePixelRatio();
-        const QRectF cell(std::floor(at.x() * ratio) / ratio, std::floor(at.y() * ratio) / ratio, 1 / ratio,
-                          1 / ratio);
+        const QRectF cell(std::floor(at.x() * ratio) / ratio, std::floor(at.y() * ratio) / ratio, 1 / ratio, 1 / ratio);
         return draw({Stroke::Kind::Point, ink.colour, 1, false, cell});
     }
     draw({Stroke::Kind::Point, ink.colour, double(drawWidth_), smooth_, QRectF(at, at)});

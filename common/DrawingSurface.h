@@ -97,8 +97,7 @@ private:
         enum class Kind { Point, Line, Outline, Fill, Ellipse, Polygon, Text, Picture };
         Stroke(Kind kind, const QColor& colour, double width, bool smooth, const QRectF& place = {})
             : kind(kind), colour(colour), width(width), smooth(smooth), place(place)
-        {
-        }
+        {}
         Kind kind;
         QColor colour;
         double width;

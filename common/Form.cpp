@@ -164,10 +164,7 @@ QScrollArea* Form::scroller() const { return scroller_; }
 
 double Form::zoom() const { return zoom_ ? zoom_->factor() : 1.0; }
 
-QWidget* Form::controlAt(const QPointF& designPoint)
-{
-    return canvas()->childAt((designPoint * zoom()).toPoint());
-}
+QWidget* Form::controlAt(const QPointF& designPoint) { return canvas()->childAt((designPoint * zoom()).toPoint()); }
 
 void Form::scrollIntoView(const QWidget* control)
 {
@@ -202,6 +199,8 @@ void Form::fitToScreen()
     const QSize room = area.size() - kFrameAllowance;
     const bool fits = design_.width() <= room.width() && design_.height() <= room.height();
     if (fits && isFixed() && userZoom_ == 1) return;
+    // A window never sized keeps the size it has now: shown, it would shrink to its layout.
+    if (!testAttribute(Qt::WA_Resized)) resize(size());
     makeCanvas();
     if (isFixed()) return updateZoom();
     // A sizable window (also when restored from maximised) starts no larger than the screen holds.

@@ -62,6 +62,8 @@ public:
     QWidget* canvas();
     QScrollArea* scroller() const;
     double zoom() const;
+    // The window's size in design units, for its own painting and mouse handling.
+    QSize designSize() const { return design_.isEmpty() ? size() : design_; }
     // The user's zoom of this window, one step at a time (Ctrl+Plus, Ctrl+Minus, Ctrl+0);
     // kept in the settings under the window's name.
     void zoomIn();

@@ -88,7 +88,7 @@ void MomentumForm::start()
 
 void MomentumForm::tick()
 {
-    const bool moving = run_.step(width());
+    const bool moving = run_.step(designSize().width());
     speed1_->setText(generalNumber(run_.v1));
     speed2_->setText(generalNumber(run_.v2));
     time_->setText(generalNumber(run_.t));
@@ -102,7 +102,7 @@ void MomentumForm::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    const double y = height() / 2.0 - 70;
+    const double y = designSize().height() / 2.0 - 70;
     p.drawEllipse(QPointF(run_.x1, y), std::min(run_.r1, kMaxDrawnRadius), std::min(run_.r1, kMaxDrawnRadius));
     p.drawEllipse(QPointF(run_.x2, y), std::min(run_.r2, kMaxDrawnRadius), std::min(run_.r2, kMaxDrawnRadius));
 }

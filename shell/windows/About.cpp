@@ -114,9 +114,8 @@ About::About()
     };
     // Painted at whatever size the window is zoomed to.
     auto* flag = new DrawnPicture(this, QStringLiteral("Image1"),
-                                  [icon = style()->standardIcon(QStyle::SP_DriveNetIcon)](QPainter& p, const QRectF& box) {
-                                      icon.paint(&p, box.toRect());
-                                  });
+                                  [icon = style()->standardIcon(QStyle::SP_DriveNetIcon)](
+                                      QPainter& p, const QRectF& box) { icon.paint(&p, box.toRect()); });
     flag->setGeometry(twipRect(kRightX + 6120, kRowTop + 3 * kRowStep + 420, 600, 600));
     connect(pictureButton("Command1", 4, QStyle::SP_BrowserReload), &QPushButton::clicked, this,
             [this] { webSiteLink(this, QString::fromLatin1(kMainSite)); });

@@ -197,8 +197,9 @@ void Login::buildEntries()
     }
     for (const PictureSpec& spec : kPictures) {
         // Painted at whatever size the window is zoomed to.
-        auto* picture = new DrawnPicture(this, QString::fromLatin1(spec.name),
-                                         [icon = spec.icon](QPainter& p, const QRectF& box) { paintIcon(p, icon, box); });
+        auto* picture =
+            new DrawnPicture(this, QString::fromLatin1(spec.name),
+                             [icon = spec.icon](QPainter& p, const QRectF& box) { paintIcon(p, icon, box); });
         picture->setGeometry(twipRect(spec.x, spec.y, kPictureSide, kPictureSide));
         if (spec.tip) picture->setToolTip(QString::fromLatin1(spec.tip));
     }

@@ -52,5 +52,6 @@ TEST(ZoomPolicy, TheUsersStepsGoOneKeyAtATimeBetweenBounds)
         const char* text;
         double factor;
     } stored[] = {{"1.25", 1.25}, {"0.5", 0.5}, {"", 1}, {"abc", 1}, {"1.3", 1}, {"1e9", 1}, {"-2", 1}, {"nan", 1}};
-    for (const auto& s : stored) EXPECT_DOUBLE_EQ(tz::userFactorFromText(QString::fromLatin1(s.text)), s.factor) << s.text;
+    for (const auto& s : stored)
+        EXPECT_DOUBLE_EQ(tz::userFactorFromText(QString::fromLatin1(s.text)), s.factor) << s.text;
 }

@@ -47,8 +47,8 @@ SearchForm::SearchForm()
     results_->setGeometry(criteria_->geometry());
     results_->hide();
 
-    QLabel* criteria =
-        addLabel(criteria_, QStringLiteral("lblCriteria"), QStringLiteral("Search &Criteria:"), QRect(120, 120, 3000, 255));
+    QLabel* criteria = addLabel(criteria_, QStringLiteral("lblCriteria"), QStringLiteral("Search &Criteria:"),
+                                QRect(120, 120, 3000, 255));
     txtSearchSpec_ = addTextBox(criteria_, QStringLiteral("txtSearchSpec"), QRect(120, 400, 3000, 315));
     // The captions' "&" marks their access keys (Alt+C, Alt+F), which reach the box below.
     criteria->setBuddy(txtSearchSpec_);

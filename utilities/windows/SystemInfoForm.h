@@ -15,8 +15,6 @@ public:
     SystemInfoForm();
     void load() override;
 
-protected:
-
 private:
     void fillOnce();
     void startSystemInfoTool();

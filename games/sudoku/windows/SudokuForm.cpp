@@ -123,8 +123,7 @@ void SudokuForm::load()
 bool SudokuForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Escape still leaves the window while the board is being laid out.
-    const bool escape =
-        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (isBusy() && isInput(event->type()) && !escape) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return true;

@@ -265,8 +265,7 @@ private:
     {
         QList<QWidget*> kids;
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && w->isVisibleTo(window_) && w->objectName() != QLatin1String("tzFocusRing"))
-                kids << w;
+            if (!w->isWindow() && w->isVisibleTo(window_) && w->objectName() != QLatin1String("tzFocusRing")) kids << w;
         return kids;
     }
 

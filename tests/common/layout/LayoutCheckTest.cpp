@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "LayoutCheck.h"
 #include "ShowAsBuilt.h"
@@ -155,6 +156,7 @@ TEST(LayoutCheck, EveryWindowAsBuilt)
 {
     int allowed = 0;
     QStringList atFloor;
+    std::pair<double, QString> lowest{1, QString()};
     for (const QString& name : tz::Forms::registeredNames()) {
         tz::testkit::TestSession session;
         tz::Form* form = showAsBuilt(name);
@@ -163,6 +165,7 @@ TEST(LayoutCheck, EveryWindowAsBuilt)
             continue;
         }
         const bool floor = form->zoom() <= tz::kZoomFloor + 1e-9;
+        lowest = std::min(lowest, std::pair(form->zoom(), name));
         if (floor) atFloor << name;
         for (const Finding& f : tz::layout::checkLayout(form)) {
             if (tz::layout::isAllowed(f, kAllowed) || (floor && f.kind == Kind::Scroll))
@@ -171,9 +174,11 @@ TEST(LayoutCheck, EveryWindowAsBuilt)
                 ADD_FAILURE() << qPrintable(tz::layout::describe(f)) << " (zoom " << form->zoom() << ")";
         }
         for (const QString& control : literalAccessMarks(describeWindow(form)))
-            EXPECT_TRUE(kShownAmpersands.contains(control)) << "shows a literal access-key mark: " << qPrintable(control);
+            EXPECT_TRUE(kShownAmpersands.contains(control))
+                << "shows a literal access-key mark: " << qPrintable(control);
     }
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    std::printf("%d allowed findings on %dx%d; at the zoom floor: %s\n", allowed, screen.width(), screen.height(),
+    std::printf("%d allowed findings on %dx%d; lowest zoom %.2f (%s); at the zoom floor: %s\n", allowed,
+                screen.width(), screen.height(), lowest.first, qPrintable(lowest.second),
                 atFloor.isEmpty() ? "none" : qPrintable(atFloor.join(QLatin1String(", "))));
 }

@@ -16,50 +16,21 @@ namespace {
 
 // Where Escape leads from each window: the window it shows ("" when it only closes).
 const std::map<QString, QString> kEscapeShows = {
-    {"About", "Login"},
-    {"BMIC", "Login"},
-    {"BioRhythm", "sci"},
-    {"Calc", "Login"},
-    {"Calculator", "Calc"},
-    {"CertificateQuiz20", "Login"},
-    {"Conv", "Login"},
-    {"Explorer", "Login"},
-    {"Form1", "sci"},
-    {"Form12", "Login"},
-    {"Form13", "Login"},
-    {"Form6", "Conv"},
-    {"Form7", "Conv"},
-    {"Form9", "Login"},
-    {"FormWeb", ""},
-    {"FrmDuckHunt", "Game"},
-    {"FrmMathGrid", "sci"},
-    {"FrmP", "sci"},
-    {"Game", "Login"},
-    {"LoanCalc", "Calc"},
-    {"MathCalc", "Calc"},
-    {"Media", "Login"},
-    {"Mem", "Login"},
-    {"MemoryStatusXP", "Login"},
-    {"Numbers", "Conv"},
-    {"ProEnc", "Login"},
-    {"Quiz", "Login"},
-    {"Sudoku", "Game"},
-    {"ZozUdiz", ""},
-    {"cie", "sci"},
-    {"frm2D", "sci"},
-    {"frm3DMaze", "Game"},
-    {"frmCalc", "Calc"},
-    {"frmChemistry", "sci"},
-    {"frmElas", "sci"},
-    {"frmImage", "Login"},
-    {"frmM", "Game"},
-    {"frmMain", "Game"},
-    {"frmRoman", "Conv"},
-    {"frmTemp", "Conv"},
-    {"frmcalendar", ""},
-    {"sci", "Login"},
-    {"scientific1", "Calc"},
-    {"tictactoe", "Game"},
+    {"About", "Login"},      {"BMIC", "Login"},      {"BioRhythm", "sci"},
+    {"Calc", "Login"},       {"Calculator", "Calc"}, {"CertificateQuiz20", "Login"},
+    {"Conv", "Login"},       {"Explorer", "Login"},  {"Form1", "sci"},
+    {"Form12", "Login"},     {"Form13", "Login"},    {"Form6", "Conv"},
+    {"Form7", "Conv"},       {"Form9", "Login"},     {"FormWeb", ""},
+    {"FrmDuckHunt", "Game"}, {"FrmMathGrid", "sci"}, {"FrmP", "sci"},
+    {"Game", "Login"},       {"LoanCalc", "Calc"},   {"MathCalc", "Calc"},
+    {"Media", "Login"},      {"Mem", "Login"},       {"MemoryStatusXP", "Login"},
+    {"Numbers", "Conv"},     {"ProEnc", "Login"},    {"Quiz", "Login"},
+    {"Sudoku", "Game"},      {"ZozUdiz", ""},        {"cie", "sci"},
+    {"frm2D", "sci"},        {"frm3DMaze", "Game"},  {"frmCalc", "Calc"},
+    {"frmChemistry", "sci"}, {"frmElas", "sci"},     {"frmImage", "Login"},
+    {"frmM", "Game"},        {"frmMain", "Game"},    {"frmRoman", "Conv"},
+    {"frmTemp", "Conv"},     {"frmcalendar", ""},    {"sci", "Login"},
+    {"scientific1", "Calc"}, {"tictactoe", "Game"},
 };
 
 // Windows without a way back, where Escape does nothing, and why.
@@ -114,7 +85,8 @@ TEST(Escape, LeavesEveryWindowThatHasAWayBack)
         }
         EXPECT_FALSE(Forms::isVisible(name)) << qPrintable(name) << " stayed open";
         if (!row->second.isEmpty()) {
-            EXPECT_TRUE(Forms::isVisible(row->second)) << qPrintable(name) << " did not show " << qPrintable(row->second);
+            EXPECT_TRUE(Forms::isVisible(row->second))
+                << qPrintable(name) << " did not show " << qPrintable(row->second);
         }
     }
 }

@@ -15,9 +15,14 @@ TEST(FocusRing, TakesTheHighlightOrTheNearestShadeThatStandsOut)
     EXPECT_NEAR(tz::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
     EXPECT_NEAR(tz::contrastRatio(QColor(0x30, 0x8c, 0xc6), QColor(0x30, 0x8c, 0xc6)), 1.0, 1e-9);
     const QColor highlight(0x30, 0x8c, 0xc6);
-    const QColor backgrounds[] = {Qt::white,          Qt::black,           QColor(0xef, 0xef, 0xef),
-                                  QColor(0, 0, 128),  QColor(0x30, 0x8c, 0xc6), QColor(0xff, 0xff, 0xc0),
-                                  QColor(128, 128, 128), QColor(0x20, 0x60, 0x90)};
+    const QColor backgrounds[] = {Qt::white,
+                                  Qt::black,
+                                  QColor(0xef, 0xef, 0xef),
+                                  QColor(0, 0, 128),
+                                  QColor(0x30, 0x8c, 0xc6),
+                                  QColor(0xff, 0xff, 0xc0),
+                                  QColor(128, 128, 128),
+                                  QColor(0x20, 0x60, 0x90)};
     for (const QColor& background : backgrounds) {
         const QColor ring = tz::focusRingColour(highlight, background);
         EXPECT_GE(tz::contrastRatio(ring, background), tz::kFocusRingContrast) << qPrintable(background.name());
@@ -57,8 +62,8 @@ TEST(FocusRing, AFocusedLabelShowsItAlongItsEdge)
     ASSERT_TRUE(link->hasFocus());
     const QImage picture = link->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
-    const QColor ring = tz::focusRingColour(link->palette().color(QPalette::Highlight),
-                                            link->palette().color(link->backgroundRole()));
+    const QColor ring =
+        tz::focusRingColour(link->palette().color(QPalette::Highlight), link->palette().color(link->backgroundRole()));
     const int w = link->width(), h = link->height();
     for (const QPoint& at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0),
                              QPoint(w / 2, h - 2), QPoint(w - 2, 1)})
