@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # WERROR=ON makes every warning stop the build, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-elsewhere test-tmpdirs gallery setup bench sanitize fuzz clean
+.PHONY: deps configure build run test test-elsewhere test-tmpdirs gallery setup deb deb-check bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,14 @@ gallery: build
 # The suite's own setup program, with the main program and the uninstaller inside.
 setup: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target setup-package
+
+# The suite as a Debian package (build/deb/*.deb), from the built tree; deb-check checks it
+# as CI does (lintian, desktop-file-validate, appstreamcli, the unpacked programs).
+deb: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target deb
+
+deb-check: deb
+	@packaging/check-deb $(BUILD)/deb/*.deb
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks

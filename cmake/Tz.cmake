@@ -14,18 +14,35 @@ function(tz_link_all_windows target)
   set_property(GLOBAL APPEND PROPERTY TZ_WINDOW_CONSUMERS ${target})
 endfunction()
 
+# Every test prints Qt's text types as text in a failed check, whoever built its target.
+set_property(TARGET GTest::gtest APPEND PROPERTY INTERFACE_COMPILE_OPTIONS
+             "SHELL:-include ${PROJECT_SOURCE_DIR}/common/testkit/QtPrinters.h")
+
+# A test program ends with 77 when a test was skipped and none failed (common/testkit/
+# main/TestExit.h): CTest then shows it as skipped, not passed.
+# UNPRIVILEGED: the test trashes or deletes files, so it runs in a private home, as the
+# user nobody when started as root (tests/run-unprivileged.sh).
 function(_tz_test name label main)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "UNPRIVILEGED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${main})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ${label}
+  if(A_UNPRIVILEGED)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-unprivileged.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS ${label} SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # Tests of plain logic: also run under the sanitizers in CI.
 function(tz_add_logic_test name)
-  _tz_test(${name} logic GTest::gtest_main ${ARGN})
+  if(NOT TARGET tz_logic_test_main)
+    add_library(tz_logic_test_main STATIC ${PROJECT_SOURCE_DIR}/common/testkit/main/LogicTestMain.cpp)
+    target_include_directories(tz_logic_test_main PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tz_logic_test_main PUBLIC GTest::gtest Qt6::Core)
+  endif()
+  _tz_test(${name} logic tz_logic_test_main ${ARGN})
   set_property(GLOBAL APPEND PROPERTY TZ_LOGIC_TESTS ${name})
 endfunction()
 
@@ -128,15 +145,20 @@ function(tz_add_subsystem name)
 endfunction()
 
 # A subsystem's tests: *Test.cpp are logic tests, window/*Test.cpp window tests.
+# UNPRIVILEGED_WINDOWS: the window tests trash or delete files.
 function(tz_add_subsystem_tests name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "UNPRIVILEGED_WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/window/*Test.cpp)
   if(logic)
     tz_add_logic_test(tz_${name}_test SOURCES ${logic} LIBS ${A_LIBS})
   endif()
+  set(unprivileged)
+  if(A_UNPRIVILEGED_WINDOWS)
+    set(unprivileged UNPRIVILEGED)
+  endif()
   if(windows)
-    tz_add_window_test(tz_${name}_window_test SOURCES ${windows} LIBS ${A_LIBS})
+    tz_add_window_test(tz_${name}_window_test ${unprivileged} SOURCES ${windows} LIBS ${A_LIBS})
   endif()
 endfunction()
 

@@ -12,7 +12,15 @@
 namespace tz {
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& twipRect);
+// Option buttons with one parent form a group, as radio buttons do on the desktop: the
+// arrow keys move the choice to the previous or next option (wrapping at the ends).
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twipRect);
+// The group's enabled, visible options in reading order (top to bottom, left to right).
+QList<QRadioButton*> optionGroup(const QRadioButton* member);
+// Moves the group's choice `step` places on from the chosen option, or with none chosen
+// to the first (step > 0) or the last option; focuses it and, unless it was chosen
+// already, clicks it. Returns that option, nullptr when the group has none.
+QRadioButton* moveChoice(const QList<QRadioButton*>& group, int step);
 QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& twipRect);
 // A drop-down list; `editable` lets the user type a text that stays as typed.
 QComboBox* addComboBox(QWidget* parent, const QString& name, const QRect& twipRect, const QStringList& items = {},

@@ -4,22 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QStorageInfo>
+#include <QKeyEvent>
 #include <QStyle>
 
 #include <algorithm>
 
+#include "common/Volumes.h"
+
 namespace tz {
 namespace {
-
-bool isPseudoFileSystem(const QByteArray& type)
-{
-    static const QList<QByteArray> pseudo = {"proc",        "sysfs",    "cgroup",   "cgroup2",    "devpts",
-                                             "mqueue",      "debugfs",  "tracefs",  "securityfs", "pstore",
-                                             "bpf",         "configfs", "fusectl",  "hugetlbfs",  "autofs",
-                                             "binfmt_misc", "nsfs",     "efivarfs", "devtmpfs"};
-    return pseudo.contains(type);
-}
 
 QString cleanFolder(const QString& folder)
 {
@@ -34,19 +27,8 @@ void letEventsRun() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 DriveList::DriveList(QWidget* parent, const QString& name) : QComboBox(parent)
 {
     setObjectName(name);
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady() || isPseudoFileSystem(v.fileSystemType())) continue;
-        if (!roots.contains(v.rootPath())) roots << v.rootPath();
-    }
-    std::sort(roots.begin(), roots.end());
-    for (const QString& root : roots) {
-        const QStorageInfo info(root);
-        const QString label = info.name().isEmpty() ? QString::fromLocal8Bit(info.device()) : info.name();
-        addItem(label.isEmpty() || root == QLatin1String("/") ? root
-                                                              : root + QStringLiteral("  [") + label + QLatin1Char(']'),
-                root);
-    }
+    for (const files::Drive& d : files::userDrives(files::mountedFileSystems(), QDir::homePath()))
+        addItem(d.label, d.root);
     connect(this, &QComboBox::activated, this, [this](int index) { emit driveChosen(itemData(index).toString()); });
 }
 
@@ -78,6 +60,13 @@ FolderList::FolderList(QWidget* parent, const QString& name) : QListWidget(paren
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    // Enter opened the folder; the window's default button must not act on it as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) event->accept();
 }
 
 QString FolderList::highlighted() const
@@ -150,6 +139,26 @@ void FolderList::focusOutEvent(QFocusEvent* event)
     QListWidget::focusOutEvent(event);
     // A popup menu over the list works on the highlighted entry; it must stay so.
     if (event->reason() != Qt::PopupFocusReason) openHighlighted();
+}
+
+void FolderList::keyboardSearch(const QString& search)
+{
+    if (search.isEmpty()) return;
+    // Letters typed in quick succession spell one name; the same letter again moves on
+    // to the next folder that starts with it.
+    if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval()) typedText_.clear();
+    typed_.start();
+    typedText_ += search;
+    const bool sameLetter = typedText_.count(typedText_.front()) == typedText_.size();
+    const QString word = sameLetter ? typedText_.left(1) : typedText_;
+    const int from = currentRow() + (sameLetter ? 1 : 0);
+    for (int k = 0; k < count(); ++k) {
+        const int row = (std::max(from, 0) + k) % count();
+        if (QFileInfo(item(row)->data(Qt::UserRole).toString()).fileName().startsWith(word, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void FolderList::mouseMoveEvent(QMouseEvent* event)

@@ -1,9 +1,10 @@
 #pragma once
 // Drive, folder and file lists shared by the explorer, the search and the image viewer.
-// Drives are the mounted file systems; the folder list shows the open folder's
+// Drives are the places a user knows (root, home, disks; see Volumes.h); the folder list shows the open folder's
 // ancestors and its subfolders, and its highlighted entry may differ from the open
 // folder until it is opened.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QStringList>
 #include <chrono>
@@ -42,6 +43,8 @@ public:
     // Reads the open folder again; when it has gone, the nearest folder above it.
     void refresh();
     const QStringList& subfolders() const { return subfolders_; }
+    // Type-ahead matches the folders' names, not the indentation that shows their depth.
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void pathChanged(const QString& path);
@@ -49,12 +52,15 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QString path_;
     QStringList subfolders_;
     int generation_ = 0;
+    QElapsedTimer typed_;
+    QString typedText_;
 };
 
 class FileList : public QListWidget {

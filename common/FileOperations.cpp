@@ -1,5 +1,7 @@
 #include "common/FileOperations.h"
 
+#include "common/PosixFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,40 +20,7 @@
 namespace tz::files {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int release()
-    {
-        const int f = fd;
-        fd = -1;
-        return f;
-    }
-};
-
 bool statOf(const QString& path, struct stat& st) { return ::stat(native(path).constData(), &st) == 0; }
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
 
 ssize_t readSome(int fd, char* data, size_t size)
 {
@@ -254,13 +223,6 @@ Result renameFolder(const QString& path, const QString& newName)
     return renameWithin(folder, newName);
 }
 
-Result deleteFile(const QString& path)
-{
-    if (isFolder(path) && !QFileInfo(path).isSymLink()) return Result::fromErrno(EISDIR);
-    if (::unlink(native(path).constData()) != 0) return Result::fromErrno(errno);
-    return Result::success();
-}
-
 Result createFolder(const QString& path)
 {
     if (path.trimmed().isEmpty()) return Result::fromErrno(ENOENT);
@@ -274,25 +236,6 @@ Result createFolderPath(const QString& path)
     if (QDir().mkpath(path)) return Result::success();
     // mkpath keeps its reason to itself; one plain mkdir tells it.
     if (::mkdir(native(path).constData(), 0777) != 0) return Result::fromErrno(errno);
-    return Result::success();
-}
-
-Result deleteFolderAndFiles(const QString& folder)
-{
-    const QByteArray dirPath = native(folder);
-    if (DIR* dir = ::opendir(dirPath.constData())) {
-        const int fd = ::dirfd(dir);
-        std::vector<std::string> files;
-        while (dirent* e = ::readdir(dir)) {
-            if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
-            struct stat st;
-            if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-                files.emplace_back(e->d_name);
-        }
-        for (const std::string& f : files) ::unlinkat(fd, f.c_str(), 0);
-        ::closedir(dir);
-    }
-    if (::rmdir(dirPath.constData()) != 0) return Result::fromErrno(errno);
     return Result::success();
 }
 

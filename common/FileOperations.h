@@ -50,13 +50,9 @@ Result moveFile(const QString& source, const QString& target, bool overwrite);
 // existing target is refused.
 Result renameFile(const QString& path, const QString& newName);
 Result renameFolder(const QString& path, const QString& newName);
-Result deleteFile(const QString& path);
 Result createFolder(const QString& path);
 // Creates the folder and any missing parents.
 Result createFolderPath(const QString& path);
-// Deletes the files directly inside FOLDER (single failures ignored), then the folder;
-// fails when subfolders or undeletable files remain.
-Result deleteFolderAndFiles(const QString& folder);
 // True for the failures the "already exists/access error" message stands for.
 bool isExistsOrAccessError(const Result& result);
 

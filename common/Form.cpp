@@ -372,8 +372,9 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
+        // An option button or check box leaves Enter to the default button.
         auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-        QAbstractButton* target = focused ? focused : defaultButton_.data();
+        QAbstractButton* target = focused && !focused->isCheckable() ? focused : defaultButton_.data();
         if (target && target->isEnabled() && target->isVisible()) {
             target->click();
             return;

@@ -44,7 +44,7 @@ public:
     void goBack();
 
     bool startsMaximized() const { return maximized_; }
-    // Enter clicks the focused button, else this one.
+    // Enter clicks the focused push button, else this one.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // Escape clicks this one.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }

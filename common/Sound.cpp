@@ -9,7 +9,23 @@
 
 namespace tz {
 
-void beep() { QApplication::beep(); }
+namespace {
+std::function<void()>& beepHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}   // namespace
+
+void beep()
+{
+    if (beepHandler())
+        beepHandler()();
+    else
+        QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> handler) { beepHandler() = std::move(handler); }
 
 bool hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 

@@ -35,6 +35,19 @@ void CExpression::setExpression(const QString& text)
     error_.description.clear();
     parse(text_, postfix_, error_, [this](const QString& name) { return Variable(name, true); });
     if (error_.code == 0) fast_ = FastProgram::compile(postfix_);
+    countTypedReads();
+}
+
+void CExpression::countTypedReads()
+{
+    typedReads_ = fast_ ? 0 : SIZE_MAX;
+    if (!fast_) return;
+    for (const CVariable* v : fast_->variables()) {
+        const auto it = std::find_if(variables_.begin(), variables_.end(), [&](const auto& p) { return p.get() == v; });
+        typedReads_ =
+            it == variables_.end() ? SIZE_MAX : std::max(typedReads_, std::size_t(it - variables_.begin()) + 1);
+        if (typedReads_ == SIZE_MAX) return;
+    }
 }
 
 std::shared_ptr<CVariable> CExpression::Variable(int32_t position) const
@@ -61,10 +74,12 @@ int32_t CExpression::AddVariable(std::shared_ptr<CVariable> variable)
     const auto index = it - keys_.begin();
     if (it != keys_.end() && *it == key) {
         variables_[index] = std::move(variable);
+        countTypedReads();
         return int32_t(index + 1);
     }
     keys_.insert(it, key);
     variables_.insert(variables_.begin() + index, std::move(variable));
+    countTypedReads();
     return int32_t(index + 1);
 }
 

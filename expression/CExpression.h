@@ -7,6 +7,7 @@
 #include "Variant.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -49,9 +50,12 @@ public:
     template <class... V>
     Variant Value(const V&... values)
     {
-        if (text_.isEmpty() || error_.code != 0) return {};
+        if (error_.code != 0 || text_.isEmpty()) return {};
         std::size_t position = 0;
         (assign(position++, values), ...);
+        // Numbers for every variable the typed program reads: it need not look at them.
+        if constexpr ((std::is_floating_point_v<V> && ...))
+            if (sizeof...(V) >= typedReads_) return evaluate(((double(values) * 0) + ... + 0.0));
         return evaluate();
     }
 
@@ -65,6 +69,8 @@ public:
     QString RPNExpression() const;
 
 private:
+    friend class BatchEvaluator;
+
     template <class V>
     void assign(std::size_t position, const V& value)
     {
@@ -89,13 +95,15 @@ private:
         return Variant::real(double(v));
     }
 
-    // The typed path first; the variant evaluator when it gives up.
-    Variant evaluate()
+    // The typed path first; the variant evaluator when it gives up. With `check` given,
+    // every variable the typed program reads holds a double, NaN in `check` if one is
+    // not finite.
+    Variant evaluate(std::optional<double> check = std::nullopt)
     {
         if (fast_) {
             double result;
             numeric::Domain domain = numeric::Domain::None;
-            if (fast_->run(result, domain)) [[likely]] {
+            if (check ? fast_->runOnNumbers(result, domain, *check) : fast_->run(result, domain)) [[likely]] {
                 if (domain != numeric::Domain::None) setEvaluationError(error_, domain);
                 return fast_->boolean() ? Variant::boolean(result != 0) : Variant::real(result);
             }
@@ -103,11 +111,14 @@ private:
         return evaluateVariants();
     }
     Variant evaluateVariants();
+    // How many leading positions hold every variable the typed program reads.
+    void countTypedReads();
 
     QString text_;
     ErrorState error_;
     PostfixList postfix_;
     std::optional<FastProgram> fast_;
+    std::size_t typedReads_ = SIZE_MAX;
     std::vector<std::shared_ptr<CVariable>> variables_;
     std::vector<QString> keys_;   // upper-cased names, in the same sorted order
 };

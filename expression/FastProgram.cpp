@@ -1,6 +1,8 @@
 #include "FastProgram.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 
 // The dispatch below takes label addresses (`&&label`, `goto *`), an extension GCC and
 // Clang share; the library is built with GNU extensions on for it.
@@ -8,7 +10,7 @@
 #error "FastProgram needs labels as values (GCC or Clang)"
 #endif
 
-// The opcode tables are X-macros; the formatter would fold them into each other.
+// The handler tables are X-macros; the formatter would fold them into each other.
 // clang-format off
 
 namespace expr {
@@ -16,36 +18,7 @@ namespace expr {
 namespace {
 
 using numeric::Domain;
-
-#define EXPR_BINARY_CODES(X)                                                                                           \
-    X(Power) X(Multiply) X(Divide) X(Add) X(Subtract) X(Equal) X(NotEqual) X(LessEqual) X(Less) X(GreaterEqual)        \
-        X(Greater) X(PowFn) X(Min) X(Max)
-#define EXPR_FUNCTION_CODES(X)                                                                                         \
-    X(Abs) X(Int) X(Fix) X(Sgn) X(Sqr) X(Log) X(Ln) X(Exp) X(Sin) X(Asin) X(Cos) X(Acos) X(Tan) X(Atn) X(Atan) X(Sec)  \
-        X(Csc) X(Cot) X(SinD) X(CosD) X(TanD)
-
-// Dense opcodes: a binary step takes its right operand from the stack, or, fused,
-// straight from a variable or constant.
-enum Op : uint8_t {
-    OpEnd,
-    OpPush,
-    OpNegate,
-    OpIif,
-    OpSquare,     // x ^ 2 with the 2 folded in
-    OpPushSquare, // push, then a ^ 2
-#define EXPR_OP(c) Op##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpFused##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpPair##c,
-    EXPR_BINARY_CODES(EXPR_OP)
-#undef EXPR_OP
-#define EXPR_OP(c) OpFn##c,
-    EXPR_FUNCTION_CODES(EXPR_OP)
-#undef EXPR_OP
-};
+using namespace typed;
 
 enum class Form { Stack, Fused, Pair };
 
@@ -105,20 +78,20 @@ Static prefixKind(int code, Static x)
     return code == Code::Sgn ? Static::Whole : Static::Double;
 }
 
+// A step the variant evaluator refuses leaves a NaN in `check`: inf * 0 and NaN * 0 are
+// NaN, a finite value times 0 is a zero.
 template <int C>
-inline bool binary(double a, double b, double& acc)
+inline double binary(double a, double b, double& check)
 {
-    if constexpr (C == Code::Divide)
-        if (b == 0) return false;
-    acc = numeric::function2<C>(a, b);
-    if constexpr (C <= Code::Subtract || C == Code::PowFn) return std::isfinite(acc);
-    return true;
+    const double r = numeric::function2<C>(a, b);
+    if constexpr (isChecked(C)) check += r * 0;
+    return r;
 }
 
 template <int C>
-inline bool function(double& acc, bool keepOnDomain, Domain& domain)
+inline bool function(double& acc, bool keepOnDomain, Domain& domain, double& check)
 {
-    if constexpr (C == Code::Log || C == Code::Ln || C == Code::Asin || C == Code::Acos) {
+    if constexpr (hasDomain(C)) {
         const Domain d = numeric::domainError(C, acc);
         if (d != Domain::None) {
             domain = d;
@@ -126,17 +99,103 @@ inline bool function(double& acc, bool keepOnDomain, Domain& domain)
         }
     }
     acc = numeric::function1<C>(acc);
-    // Only these can leave the finite range from a finite argument.
-    if constexpr (C == Code::Sqr || C == Code::Exp || C == Code::Sec || C == Code::Csc || C == Code::Cot)
-        return std::isfinite(acc);
+    if constexpr (isChecked(C)) check += acc * 0;
     return true;
+}
+
+// Markers the sharing pass adds to a list: keep the value just computed in slot `num`,
+// and read slot `num` as an operand.
+constexpr int16_t kKeepCode = Code::Count;
+constexpr int16_t kKeptCode = Code::Count + 1;
+
+int arity(int code)
+{
+    if (code == Code::Operand || isConstant(code)) return 0;
+    if (code == Code::UnaryMinus || code == Code::Not) return 1;
+    if (code >= Code::Power && code <= Code::Concat) return 2;
+    return kTokens[code].args;
+}
+
+// What makes two entries the same: the code, and the variable or the literal's kind and bits.
+std::pair<int, uint64_t> identity(const PostfixEntry& e, std::size_t index)
+{
+    if (e.variable) return {e.code, reinterpret_cast<uintptr_t>(e.variable.get())};
+    if (e.code != Code::Operand) return {e.code, 0};
+    if (e.value.kind == Kind::Text) return {e.code, index};   // no two alike: nothing typed reads texts
+    return {e.code + 256 * int(e.value.kind), std::bit_cast<uint64_t>(e.value.num)};
+}
+
+// A part of the expression that comes more than once is computed once and kept: the
+// same steps on the same values give the same bits. Parts with a checked failure (LOG,
+// LN, ASIN, ACOS) are left alone, since the last such failure names the error.
+PostfixList shareRepeats(const PostfixList& list, int& slotCount)
+{
+    const std::size_t n = list.size();
+    std::vector<std::size_t> begin(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t b = i;
+        for (int child = 0; child < arity(list[i].code); ++child) {
+            if (b == 0) return list;
+            b = begin[b - 1];
+        }
+        begin[i] = b;
+    }
+    using Key = std::vector<std::pair<int, uint64_t>>;
+    std::map<Key, std::vector<std::size_t>> repeats;   // the ends of every part, by content
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i - begin[i] < 2) continue;
+        Key key;
+        bool checked = false;
+        for (std::size_t j = begin[i]; j <= i; ++j) {
+            key.push_back(identity(list[j], j));
+            checked = checked || hasDomain(list[j].code);
+        }
+        if (!checked) repeats[key].push_back(i);
+    }
+    std::vector<std::pair<std::size_t, std::vector<std::size_t>>> byLength;
+    for (auto& [key, ends] : repeats)
+        if (ends.size() > 1) byLength.push_back({key.size(), ends});
+    std::stable_sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> keepAfter(n, -1), readInstead(n, -1);
+    std::vector<std::size_t> goneTo(n);   // a part read instead of computed: where it ends
+    std::vector<bool> gone(n, false);
+    slotCount = 0;
+    for (const auto& [length, ends] : byLength) {
+        std::vector<std::size_t> left;
+        for (std::size_t end : ends)
+            if (!gone[end]) left.push_back(end);
+        if (left.size() < 2) continue;
+        keepAfter[left[0]] = slotCount;
+        for (std::size_t k = 1; k < left.size(); ++k) {
+            readInstead[begin[left[k]]] = slotCount;
+            goneTo[begin[left[k]]] = left[k];
+            for (std::size_t j = begin[left[k]]; j <= left[k]; ++j) gone[j] = true;
+        }
+        ++slotCount;
+    }
+    PostfixList out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (readInstead[i] >= 0) {
+            out.push_back({kKeptCode, Variant::real(readInstead[i]), nullptr});
+            i = goneTo[i];
+            continue;
+        }
+        out.push_back(list[i]);
+        if (keepAfter[i] >= 0) out.push_back({kKeepCode, Variant::real(keepAfter[i]), nullptr});
+    }
+    return out;
 }
 
 } // namespace
 
 class FastProgram::Builder {
 public:
-    explicit Builder(const PostfixList& list) : list_(list) { program_.constants_.reserve(list.size()); }
+    explicit Builder(const PostfixList& list) : list_(shareRepeats(list, slots_))
+    {
+        program_.constants_.reserve(list_.size());
+        program_.kept_.resize(std::size_t(slots_));
+        keptKinds_.resize(std::size_t(slots_));
+    }
 
     std::optional<FastProgram> build()
     {
@@ -152,11 +211,19 @@ private:
     bool step()
     {
         const int c = list_[i_].code;
-        if (c == Code::Operand || isConstant(c)) return operand(list_[i_]);
+        if (c == Code::Operand || c == kKeptCode || isConstant(c)) return operand(list_[i_]);
         if (kinds_.empty()) return false;
+        if (c == kKeepCode) {
+            const auto slot = std::size_t(list_[i_].value.num);
+            add(OpKeep);
+            program_.code_.back().slot = &program_.kept_[slot];
+            keptKinds_[slot] = kinds_.back();
+            return true;
+        }
         if (c == Code::UnaryMinus || isFunction1(c)) {
             add(functionOp(c), kinds_.back() == Static::Double);
             kinds_.back() = prefixKind(c, kinds_.back());
+            if (c == Code::UnaryMinus) normaliseWhole();
             return true;
         }
         if (fusable(c)) {
@@ -182,6 +249,10 @@ private:
             auto& vars = program_.variables_;
             if (std::find(vars.begin(), vars.end(), e.variable.get()) == vars.end()) vars.push_back(e.variable.get());
             pointer = &e.variable->Value.num;
+        } else if (e.code == kKeptCode) {
+            const auto slot = std::size_t(e.value.num);
+            pointer = &program_.kept_[slot];
+            kind = keptKinds_[slot];
         } else if (e.code == Code::Operand) {
             if (e.value.kind == Kind::Text) return false;
             if (e.value.kind == Kind::Long) kind = Static::Whole;
@@ -193,7 +264,8 @@ private:
         if (fusable(next) && !kinds_.empty()) {
             ++i_;
             Instruction& last = program_.code_.back();
-            const bool square = (next == Code::Power || next == Code::PowFn) && !e.variable && *pointer == 2;
+            const bool square =
+                (next == Code::Power || next == Code::PowFn) && e.code == Code::Operand && !e.variable && *pointer == 2;
             if (last.op == OpPush) { // push a, then a op b: one step
                 const uint8_t op = square ? uint8_t(OpPushSquare) : binaryOp(next, Form::Pair);
                 last = {op, false, pointer, last.operand, nullptr};
@@ -223,12 +295,21 @@ private:
         const auto k = binaryKind(code, kinds_.back(), b);
         if (!k) return false;
         kinds_.back() = *k;
+        if (code == Code::Multiply) normaliseWhole();
         return true;
     }
 
-    const PostfixList& list_;
+    // Only a negation or a product of whole numbers can give -0 from whole operands.
+    void normaliseWhole()
+    {
+        if (kinds_.back() == Static::Whole) add(OpWhole);
+    }
+
+    int slots_ = 0;
+    const PostfixList list_;
     std::size_t i_ = 0;
     std::vector<Static> kinds_;
+    std::vector<Static> keptKinds_;
     FastProgram program_;
 };
 
@@ -237,14 +318,30 @@ std::optional<FastProgram> FastProgram::compile(const PostfixList& list)
     return Builder(list).build();
 }
 
-// Threaded dispatch: every handler jumps straight to the next one, which the branch
-// predictor follows far better than one shared switch.
+int FastProgram::slotOf(const double* operand) const
+{
+    for (std::size_t k = 0; k < kept_.size(); ++k)
+        if (operand == &kept_[k]) return int(k);
+    return -1;
+}
+
 bool FastProgram::run(double& result, Domain& domain) const
 {
-    for (const CVariable* v : variables_)
-        if (v->Value.kind != Kind::Double || !std::isfinite(v->Value.num)) return false;
+    double check = 0;
+    for (const CVariable* v : variables_) {
+        if (v->Value.kind != Kind::Double) [[unlikely]]
+            return false;
+        check += v->Value.num * 0;
+    }
+    return runOnNumbers(result, domain, check);
+}
+
+// Threaded dispatch: every handler jumps straight to the next one, which the branch
+// predictor follows far better than one shared switch.
+bool FastProgram::runOnNumbers(double& result, Domain& domain, double check) const
+{
     static const void* const handlers[] = {
-        &&end, &&push, &&negate, &&iif, &&square, &&pushSquare,
+        &&end, &&push, &&negate, &&iif, &&whole, &&keep, &&square, &&pushSquare,
 #define EXPR_LABEL(c) &&stack##c,
         EXPR_BINARY_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
@@ -258,8 +355,9 @@ bool FastProgram::run(double& result, Domain& domain) const
         EXPR_FUNCTION_CODES(EXPR_LABEL)
 #undef EXPR_LABEL
     };
+    static_assert(std::size(handlers) == OpCount);
     double stack[kMaxStack + 1];
-    int sp = 0;
+    double* sp = stack;
     double acc = 0;
     const Instruction* in = code_.data();
     if (!in->handler)
@@ -267,45 +365,53 @@ bool FastProgram::run(double& result, Domain& domain) const
 #define EXPR_NEXT() goto*(++in)->handler
     goto* in->handler;
 push:
-    stack[sp++] = acc;
+    *sp++ = acc;
     acc = *in->operand;
     EXPR_NEXT();
 negate:
     acc = -acc;
     EXPR_NEXT();
+whole:
+    acc += 0.0;
+    EXPR_NEXT();
+keep:
+    *in->slot = acc;
+    EXPR_NEXT();
 square:
-    if (!binary<Code::Power>(acc, 2, acc)) return false;
+    acc = binary<Code::Power>(acc, 2, check);
     EXPR_NEXT();
 pushSquare:
-    stack[sp++] = acc;
-    if (!binary<Code::Power>(*in->left, 2, acc)) return false;
+    *sp++ = acc;
+    acc = binary<Code::Power>(*in->left, 2, check);
     EXPR_NEXT();
 iif : {
     const double c = acc;
-    const double b = stack[--sp];
-    acc = stack[--sp] != 0 ? b : c;
+    const double b = *--sp;
+    acc = *--sp != 0 ? b : c;
     EXPR_NEXT();
 }
 #define EXPR_HANDLER(c)                                                                                                \
     stack##c : {                                                                                                       \
         const double b = acc;                                                                                          \
-        if (!binary<Code::c>(stack[--sp], b, acc)) return false;                                                       \
+        acc = binary<Code::c>(*--sp, b, check);                                                                        \
         EXPR_NEXT();                                                                                                   \
     }                                                                                                                  \
-    fused##c : if (!binary<Code::c>(acc, *in->operand, acc)) return false;                                             \
+    fused##c : acc = binary<Code::c>(acc, *in->operand, check);                                                        \
     EXPR_NEXT();                                                                                                       \
-    pair##c : stack[sp++] = acc;                                                                                       \
-    if (!binary<Code::c>(*in->left, *in->operand, acc)) return false;                                                  \
+    pair##c : *sp++ = acc;                                                                                             \
+    acc = binary<Code::c>(*in->left, *in->operand, check);                                                             \
     EXPR_NEXT();
     EXPR_BINARY_CODES(EXPR_HANDLER)
 #undef EXPR_HANDLER
 #define EXPR_HANDLER(c)                                                                                                \
-    function##c : if (!function<Code::c>(acc, in->keepOnDomain, domain)) return false;                                 \
+    function##c : if (!function<Code::c>(acc, in->keepOnDomain, domain, check)) return false;                          \
     EXPR_NEXT();
     EXPR_FUNCTION_CODES(EXPR_HANDLER)
 #undef EXPR_HANDLER
 #undef EXPR_NEXT
 end:
+    if (check != 0) [[unlikely]]
+        return false;
     result = acc;
     return true;
 }

@@ -92,8 +92,9 @@ std::optional<QString> MathGridModel::calculate(const Caption& caption)
     plot_.compute(evaluator(), layout,
                   [&](int percent) { caption(QStringLiteral("Calculating Grid... %1 % Done").arg(percent)); });
     mapScale = plot_.mapScale();
-    map = plot_.draw(scale, holeColour,
-                     [&](int percent) { caption(QStringLiteral("Drawing plot... %1 % Done").arg(percent)); });
+    plot_.draw(
+        scale, holeColour, [&](int percent) { caption(QStringLiteral("Drawing plot... %1 % Done").arg(percent)); },
+        map);
     zInfo = QStringLiteral("Z Maximum = ") + plotNumber(plot_.zMax()) + u'\n' + QStringLiteral("Z Minimum = ") +
             plotNumber(plot_.zMin());
     caption(QStringLiteral("Create Grid from Math Function"));

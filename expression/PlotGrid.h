@@ -1,7 +1,8 @@
 #pragma once
 // The plot's two passes: every grid point evaluated into a value buffer (holes and
 // log scale included, extremes clamped at +-1e20), then every visible cell coloured
-// by its level into an image, one pixel per cell.
+// by its level into an image, one pixel per cell. Rows of the grid are evaluated in
+// batches, spread over the processor's cores.
 #include "CExpression.h"
 
 #include <QImage>
@@ -31,7 +32,7 @@ struct MapScale {
 inline constexpr double kHole = 1e-21;
 inline constexpr double kExtreme = 1e20;
 
-// Called once per column with the rounded percentage done.
+// Called with the rounded percentage done, once per row or column finished.
 using Progress = std::function<void(int percent)>;
 
 // Level 1 to `levels` of z; `previous` is kept when the level cannot be computed
@@ -40,22 +41,29 @@ int levelOf(double z, double zmin, double zmax, int levels, int previous);
 
 class PlotGrid {
 public:
-    void compute(CExpression& expression, const GridLayout& layout, const Progress& progress);
+    // `threads` 0 takes one per processor core.
+    void compute(CExpression& expression, const GridLayout& layout, const Progress& progress, int threads = 0);
 
     // Column i (1 to nx - 1) and row j (2 to ny) of the grid are the cells the map's
-    // scale shows; row ny is the top line of the image.
-    QImage draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress) const;
+    // scale shows; row ny is the top line of the image. An image of the right size is
+    // drawn over in place.
+    void draw(const std::vector<QRgb>& scale, QRgb hole, const Progress& progress, QImage& image) const;
 
     MapScale mapScale() const;
     double zMin() const { return zmin_; }
     double zMax() const { return zmax_; }
-    double value(int i, int j) const { return z_[std::size_t(i - 1) * layout_.ny + (j - 1)]; }
+    double value(int i, int j) const { return z_[std::size_t(j - 1) * std::size_t(layout_.nx) + std::size_t(i - 1)]; }
 
 private:
+    void computeRows(CExpression& expression, const Progress& progress, int threads);
+    void computePointByPoint(CExpression& expression, const Progress& progress);
+    double& at(int i, int j) { return z_[std::size_t(j - 1) * std::size_t(layout_.nx) + std::size_t(i - 1)]; }
+
     GridLayout layout_;
-    std::vector<double> z_;
+    std::vector<double> z_;   // row by row: all x for the first y, then the next y
     double zmin_ = kExtreme;
     double zmax_ = -kExtreme;
+    int threads_ = 1;
 };
 
 }   // namespace expr

@@ -1,6 +1,5 @@
 #include "science/Mechanics.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/NumberText.h"
@@ -40,10 +39,7 @@ MomentumRead readMomentum(const QString texts[6])
         }
         *fields[i] = *v;
     }
-    if (r.input.m1 <= 0 || r.input.m2 <= 0)
-        r.error = momentumMessage("The masses must be greater than 0.");
-    else if (r.input.v1 <= r.input.v2)
-        r.error = momentumMessage("With these speeds the balls never meet.");
+    if (r.input.m1 <= 0 || r.input.m2 <= 0) r.error = momentumMessage("The masses must be greater than 0.");
     return r;
 }
 
@@ -67,7 +63,7 @@ void MomentumRun::start(const MomentumInput& input)
     stopped1 = stopped2 = false;
 }
 
-bool MomentumRun::step(int width)
+bool MomentumRun::step()
 {
     if (!impact) {
         const double before1 = v1;
@@ -102,13 +98,6 @@ bool MomentumRun::step(int width)
             }
         }
     }
-    // A ball that has left the window, or whose centre is far beyond it (a huge ball
-    // never leaves), will not come back into view.
-    const auto gone = [width](double x, double r) {
-        return x + r < 0 || x - r > width || std::abs(x) > 10.0 * std::max(width, 1);
-    };
-    if (gone(x1, r1)) stopped1 = true;
-    if (gone(x2, r2)) stopped2 = true;
     return !(stopped1 && stopped2);
 }
 

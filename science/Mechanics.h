@@ -16,7 +16,7 @@ struct MomentumInput {
     double m1 = 0, v1 = 0, m2 = 0, v2 = 0, deceleration = 0, elasticity = 0;
 };
 // Reads the six boxes; a message when a value is missing, not finite, too large or a
-// mass is not above zero, or when the balls would never meet.
+// mass is not above zero. Balls that never meet are a run like any other.
 struct MomentumRead {
     MomentumInput input;
     std::optional<tz::Message> error;
@@ -26,9 +26,9 @@ MomentumRead readMomentum(const QString texts[6]);
 class MomentumRun {
 public:
     void start(const MomentumInput& input);
-    // One 10 ms step; width is the window's inner width in pixels, a ball that has left
-    // it is stopped. False once both balls are stopped.
-    bool step(int width);
+    // One 10 ms step. False once both balls are stopped; balls that never meet, or that
+    // speed up after the impact, run on (out of the picture) until the next start.
+    bool step();
 
     double x1 = 50, x2 = 750;
     double r1 = 16, r2 = 16;

@@ -6,9 +6,11 @@ namespace kx {
 bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot)
 {
     if (!reader.open(tempRoot)) return false;
-    if (!LanguageList(reader.workFolder()).empty()) return true;
+    if (setupPackageComplete(reader)) return true;
     reader.cleanUp();
     return false;
 }
+
+bool setupPackageComplete(const PackageReader& reader) { return !LanguageList(reader.workFolder()).empty(); }
 
 }   // namespace kx

@@ -7,5 +7,7 @@ namespace kx {
 
 // False (with the temporary folder removed) is answered by kCorruptedSetupMessage.
 bool openSetupPackage(PackageReader& reader, const std::filesystem::path& tempRoot);
+// Whether the working files of an opened package hold a language.
+bool setupPackageComplete(const PackageReader& reader);
 
 }   // namespace kx

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "common/AppIcon.h"
+#include "common/CommandLine.h"
 #include "common/FontTable.h"
 #include "common/Forms.h"
 #include "common/Random.h"
@@ -32,12 +34,21 @@ protected:
 
 int main(int argc, char** argv)
 {
+    const tz::cli::Program program{
+        .command = QStringLiteral("talvane-zuvazeza"),
+        .summary =
+            QStringLiteral("Calculators, converters, a quiz, games, science and file tools behind one main page."),
+        .toolkitOptions = true};
+    if (const auto parsed = tz::cli::parse(program, argc, argv); parsed.exitCode) return *parsed.exitCode;
     if (!hasDisplay()) {
         std::fprintf(stderr, "talvane-zuvazeza: no display to show windows on (DISPLAY is not set).\n");
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
+    // Docks and menus match the windows to the desktop entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(TZ_APP_ID));
+    QApplication::setWindowIcon(tz::appIcon());
     tz::useDesignDefaultFont();
     QApplication::setQuitOnLastWindowClosed(false);
     tz::randomize();

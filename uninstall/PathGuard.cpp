@@ -40,7 +40,7 @@ bool isBelow(const QString& path, const QString& folder)
 }
 
 PathGuard::PathGuard(const QString& installDir, const QString& programGroupDir, const SystemFolders& folders,
-                     const QString& home)
+                     const QString& home, const QString& storeFolder)
     : home_(QDir::cleanPath(home)), installDir_(installDir), programGroupDir_(programGroupDir)
 {
     const SystemFolder all[] = {SystemFolder::ProgramFiles,
@@ -86,6 +86,8 @@ PathGuard::PathGuard(const QString& installDir, const QString& programGroupDir, 
                            SystemFolder::LocalSettings, SystemFolder::CommonFiles})
         if (const auto p = folders.path(f)) dataParents_ << QDir::cleanPath(*p);
     if (!home_.isEmpty()) dataParents_ << home_ + QStringLiteral("/.cache") << home_ + QStringLiteral("/.local/state");
+
+    if (!shapeRefusal(storeFolder) && !isProtected(storeFolder)) roots_ << storeFolder;
 
     installTrusted_ = !shapeRefusal(installDir) && !isProtected(installDir) && !isSymLink(installDir);
     if (installTrusted_) roots_.prepend(installDir);

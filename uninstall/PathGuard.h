@@ -14,9 +14,9 @@ namespace kx {
 class PathGuard {
 public:
     // `installDir` and `programGroupDir` come from the information file; they only become
-    // roots when they are safe ones (see the .cpp).
+    // roots when they are safe ones (see the .cpp). `storeFolder` holds the registry's files.
     PathGuard(const QString& installDir, const QString& programGroupDir, const SystemFolders& folders,
-              const QString& home);
+              const QString& home, const QString& storeFolder = {});
 
     // Why a file (or profile file, font, library) record may not be deleted; nothing when it may.
     std::optional<QString> fileRefusal(const QString& path) const;

@@ -1,11 +1,13 @@
 #pragma once
-// Undoes an installation from its uninstall information file, in two runs: the first,
-// from the destination folder, asks and hands over to a copy of the program in a private
-// temporary folder; the second, that copy, removes what the installation recorded.
+// Undoes an installation from its install record, in two runs: the first, from the
+// destination folder, asks and hands over to a copy of the program in a private temporary
+// folder; the second, that copy, removes what the installation recorded and nothing
+// else: a file only while it is still the one the setup wrote, a folder only when the
+// setup created it.
+#include "InstallRecord.h"
 #include "PathGuard.h"
 #include "SetupMessage.h"
 #include "SetupServices.h"
-#include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/SystemFolders.h"
 
@@ -13,19 +15,24 @@
 #include <QStringList>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace kx {
 
 inline constexpr const char* kFirstRunName = "Uninstall.exe";
 inline constexpr const char* kCopyName = "KXUninstall.exe";
 inline constexpr const char* kCopyInfoName = "KXUninstall.ini";
+// The libraries, plugins and their settings installed beside the program, which its copy
+// reaches through links of these names beside it ($ORIGIN).
+inline constexpr const char* kRuntimeLinkNames[] = {"lib", "plugins", "qt.conf"};
 
 class UninstallHost {
 public:
     virtual ~UninstallHost() = default;
     virtual bool ask(const SetupMessage& message) = 0;
     virtual void tell(const SetupMessage& message) = 0;
-    // A record passed over because it is not safe to follow; logged, never a message box.
+    // A record passed over; the final message lists it too.
     virtual void skipped(const QString& section, const QString& record, const QString& reason) = 0;
 };
 
@@ -41,8 +48,11 @@ enum class UninstallRun { First, Second, None };
 // By the program's own file name, exactly as the setup and the first run give it.
 UninstallRun runOf(const QString& programPath);
 
-// The record sections in the order they are undone.
-const QStringList& recordSections();
+enum class UninstallResult {
+    Stopped,      // nothing was removed
+    Removed,      // everything recorded is gone
+    Incomplete,   // some of it stays; the final message said what and why
+};
 
 class Uninstaller {
 public:
@@ -53,22 +63,35 @@ public:
     std::optional<QString> prepare(const QString& programPath, const QString& tempRoot);
 
     // Second run, on the copy of the information file; `installDir` is the folder the
-    // first run came from. Returns false when it stopped before removing anything.
-    bool work(const QString& infoPath, const QString& installDir);
+    // first run came from.
+    UninstallResult work(const QString& infoPath, const QString& installDir);
 
     // Removes the private folder of the copies: only the names this program put there.
     static void removePrivateFolder(const QString& folder);
 
 private:
+    struct Kept {
+        QString what, why;
+    };
+
+    bool open(const QString& infoPath, const QString& folder);
     QString message(int n) const;
     SetupMessage box(QString text, SetupMessage::Icon icon, SetupMessage::Buttons buttons, bool defaultNo) const;
-    bool sameFolder(const QString& recorded, const QString& folder) const;
-    void undo(const QString& section, const QString& record, const PathGuard& guard);
-    void removeKey(RegistryRoot root, const QString& path);
+    bool closeRunningProgram();
+    void judgeFiles(const PathGuard& guard);
+    void undoKind(RecordKind kind, const PathGuard& guard);
+    void undo(RecordKind kind, const QStringList& fields, const PathGuard& guard);
+    void removeFile(const QString& path);
+    void removeStore(const QString& path);
+    void removeForced(const PathGuard& guard);
+    void keep(const QString& what, const QString& why, RecordKind kind);
     void finish();
 
     UninstallContext c_;
-    ProfileFile info_;
+    InstallRecord record_;
+    RecordGeneral general_;
+    std::set<QString> removable_;   // files still as the setup wrote them, judged before anything went
+    std::vector<Kept> kept_;
 };
 
 // "%n" in the texts of the information file stands for a line break.

@@ -43,37 +43,10 @@ constexpr char16_t kHighCodes[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-QString withoutBreaks(QString text, bool removeSpaces)
+bool isBreak(QChar c, bool removeSpaces)
 {
-    text.remove(QLatin1Char('\n'));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\t'));
-    if (removeSpaces) text.remove(QLatin1Char(' '));
-    return text;
-}
-
-// One walk for both directions: a character at index a of the `from` wheel becomes the
-// `to` wheel's character at a + step * r, r being the turn so far. Characters outside
-// the set (a surrogate pair counting as one) pass unchanged and still turn the wheels.
-QString substitute(const QString& text, int turn, const Index& from, const char* to, int step)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    QChar* o = out.data();
-    const QChar* in = text.constData();
-    const qsizetype n = text.size();
-    int r = turn % kWheelSize;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = in[i];
-        const int a = from[c.unicode()];
-        if (a >= 0) {
-            *o++ = QLatin1Char(to[((a + step * r) % kWheelSize + kWheelSize) % kWheelSize]);
-        } else {
-            *o++ = c;
-            if (c.isHighSurrogate() && i + 1 < n && in[i + 1].isLowSurrogate()) *o++ = in[++i];
-        }
-        if (++r == kWheelSize) r = 0;
-    }
-    return out;
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+           (removeSpaces && c == QLatin1Char(' '));
 }
 
 QString afterMarkers(const QString& source)
@@ -147,31 +120,74 @@ void ScrambleWheels(QString& plain, QString& cipher, const QString& password)
     }
 }
 
+CipherWalk::CipherWalk(Direction direction, const QString& password, bool removeSpaces)
+    : direction_(direction), removeSpaces_(removeSpaces), turn_(passwordTurn(password))
+{}
+
+// A character at index a of the `from` wheel becomes the `to` wheel's character at
+// a + step * r, r being the turn so far (the closed form of the two turning wheels).
+// Characters outside the set pass unchanged and still turn the wheels; a surrogate
+// pair is one character.
+QString CipherWalk::feed(QStringView piece)
+{
+    const bool encrypt = direction_ == Direction::Encrypt;
+    const Index& from = encrypt ? plainIndex() : cipherIndex();
+    const char* to = encrypt ? kCipherOrder : kPlainOrder;
+    const int step = encrypt ? -2 : 2;
+    QString out(piece.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (const QChar c : piece) {
+        if (isBreak(c, removeSpaces_)) continue;
+        const bool secondHalf = c.isLowSurrogate() && afterHighSurrogate_;
+        afterHighSurrogate_ = c.isHighSurrogate();
+        const int a = from[c.unicode()];
+        *o++ = a >= 0 ? QLatin1Char(to[((a + step * turn_) % kWheelSize + kWheelSize) % kWheelSize]) : c;
+        if (!secondHalf && ++turn_ == kWheelSize) turn_ = 0;
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
+QString LineWrapper::feed(QStringView piece)
+{
+    if (width_ < 1) return piece.toString();
+    QString out;
+    out.reserve(piece.size() + (piece.size() / width_ + 1) * 2);
+    for (const QChar c : piece) {
+        const bool secondHalf = c.isLowSurrogate() && afterHighSurrogate_;
+        afterHighSurrogate_ = c.isHighSurrogate();
+        if (!secondHalf && column_ == width_) {
+            out += QLatin1String("\r\n");
+            column_ = 0;
+        }
+        out += c;
+        if (!secondHalf) ++column_;
+    }
+    return out;
+}
+
+QString LineWrapper::finish()
+{
+    const bool open = width_ >= 1 && column_ > 0;
+    column_ = 0;
+    return open ? QStringLiteral("\r\n") : QString();
+}
+
 QString Encrypt_PRO(const QString& source, const QString& password, bool removeSpaces)
 {
-    // Closed form of the two turning wheels: after r turns, plain index a meets
-    // cipher index a - 2r.
-    return WrapLines(
-        substitute(withoutBreaks(source, removeSpaces), passwordTurn(password), plainIndex(), kCipherOrder, -2),
-        kLineWidth);
+    return WrapLines(CipherWalk(CipherWalk::Direction::Encrypt, password, removeSpaces).feed(source), kLineWidth);
 }
 
 QString Decrypt_PRO(const QString& source, const QString& password)
 {
-    return substitute(withoutBreaks(afterMarkers(source), false), passwordTurn(password), cipherIndex(), kPlainOrder,
-                      2);
+    return CipherWalk(CipherWalk::Direction::Decrypt, password).feed(afterMarkers(source));
 }
 
 QString WrapLines(const QString& text, int width)
 {
-    if (width < 1) return text;
-    QString out;
-    out.reserve(text.size() + (text.size() / width + 1) * 2);
-    for (qsizetype start = 0; start < text.size(); start += width) {
-        out += QStringView(text).mid(start, width);
-        out += QLatin1String("\r\n");
-    }
-    return out;
+    LineWrapper wrapper(width);
+    QString lines = wrapper.feed(text);
+    return lines + wrapper.finish();
 }
 
 }   // namespace tz::cryptogram

@@ -26,9 +26,39 @@ int passwordTurn(const QString& password);
 
 QString Encrypt_PRO(const QString& source, const QString& password, bool removeSpaces);
 QString Decrypt_PRO(const QString& source, const QString& password);
-// Lines of `width` characters, each followed by CR LF; a width below 1 cannot cut, so
-// the text comes back as it is.
+// Lines of `width` characters (a character beyond 16 bits is one, never cut in two),
+// each followed by CR LF; a width below 1 cannot cut, so the text comes back as it is.
 QString WrapLines(const QString& text, int width);
+
+// The walk of Encrypt_PRO or Decrypt_PRO over a text that comes in pieces, for texts
+// too large to hold: the pieces' results joined are the whole text's, line feeds,
+// carriage returns and tabs removed (spaces too when asked), before any wrapping and
+// without the markers.
+class CipherWalk {
+public:
+    enum class Direction { Encrypt, Decrypt };
+    CipherWalk(Direction direction, const QString& password, bool removeSpaces = false);
+    QString feed(QStringView piece);
+
+private:
+    Direction direction_;
+    bool removeSpaces_;
+    int turn_;                          // the wheels' turn so far, modulo 85
+    bool afterHighSurrogate_ = false;   // the piece before ended inside a character
+};
+
+// WrapLines over a text that comes in pieces: feed each, then finish once.
+class LineWrapper {
+public:
+    explicit LineWrapper(int width) : width_(width) {}
+    QString feed(QStringView piece);
+    QString finish();
+
+private:
+    int width_;
+    int column_ = 0;
+    bool afterHighSurrogate_ = false;
+};
 
 inline constexpr int kLineWidth = 40;
 inline constexpr const char* kStartMarker = "---START-DEZUZI-MESSAGE---";

@@ -1,6 +1,7 @@
 #include "utilities/FileSearch.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <dirent.h>
@@ -28,8 +29,8 @@ std::string joined(const std::string& folder, const std::string& name)
 }
 
 // Visible entries of PATH: subfolders (symbolic links to folders are not entered, so a
-// link loop cannot hold the search) and, when FILES is given, the matching files.
-void readFolder(const std::string& path, std::vector<std::string>& folders, std::vector<std::string>* files,
+// link loop cannot hold the search) and the matching files.
+void readFolder(const std::string& path, std::vector<std::string>& folders, std::vector<std::string>& files,
                 const Pattern& pattern)
 {
     DIR* dir = ::opendir(path.c_str());
@@ -45,12 +46,12 @@ void readFolder(const std::string& path, std::vector<std::string>& folders, std:
         }
         if (type == DT_DIR) {
             folders.emplace_back(e->d_name);
-        } else if (files) {
+        } else if (pattern.matches(e->d_name)) {
             if (type == DT_LNK) {
                 struct stat st;   // a link to a folder is neither entered nor listed as a file
                 if (::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) continue;
             }
-            if (pattern.matches(e->d_name)) files->emplace_back(e->d_name);
+            files.emplace_back(e->d_name);
         }
     }
     ::closedir(dir);
@@ -68,24 +69,29 @@ void FileSearch::enter(std::string path)
 {
     Frame f;
     f.path = std::move(path);
-    readFolder(f.path, f.subfolders, nullptr, pattern_);
+    readFolder(f.path, f.subfolders, f.files, pattern_);
     std::sort(f.subfolders.begin(), f.subfolders.end(), lessName);
     f.k = f.subfolders.size();
     frames_.push_back(std::move(f));
 }
 
-void FileSearch::addFiles(const Frame& frame, QStringList& found)
+void FileSearch::addFiles(Frame& frame, QStringList& found)
 {
-    if (listFull_) return;
-    std::vector<std::string> ignored, files;
-    readFolder(frame.path, ignored, &files, pattern_);
-    std::sort(files.begin(), files.end(), lessName);
-    for (const std::string& name : files) {
+    if (listFull_ || frame.files.empty()) return;
+    std::sort(frame.files.begin(), frame.files.end(), lessName);
+    // File names are UTF-8 here, as QFile::decodeName reads them: each path is decoded
+    // straight into its one string.
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(joined(frame.path, {})));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (const std::string& name : frame.files) {
         if (count_ >= capacity_) {
             listFull_ = true;
             return;
         }
-        found << QFile::decodeName(QByteArray::fromStdString(joined(frame.path, name)));
+        QString path(folder.size() + qsizetype(name.size()), Qt::Uninitialized);
+        QChar* end = utf8.appendToBuffer(std::copy(folder.begin(), folder.end(), path.data()), name);
+        path.truncate(end - path.constData());
+        found << std::move(path);
         ++count_;
     }
 }

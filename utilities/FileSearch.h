@@ -33,13 +33,15 @@ public:
     qsizetype count() const { return count_; }
 
 private:
+    // A folder on the way down, read once: its subfolders and its matching files.
     struct Frame {
         std::string path;
         std::vector<std::string> subfolders;
+        std::vector<std::string> files;
         size_t k = 0;   // subfolders not yet searched: indexes 0 .. k-1
     };
     void enter(std::string path);
-    void addFiles(const Frame& frame, QStringList& found);
+    void addFiles(Frame& frame, QStringList& found);
 
     std::vector<Frame> frames_;
     Pattern pattern_;

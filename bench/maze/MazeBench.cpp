@@ -1,12 +1,16 @@
-// Mazes built and evaluated per second for a full-screen window of each style; one
-// whole progressive drawing (every tick after the maze is chosen, without the timer's
-// waits) and its longest tick, at 1920 x 1080 and 3840 x 2160.
+// Mazes built and evaluated per second for a full-screen window of each style; the whole
+// choice of a maze (the design's quarter-second search and the chosen maze built again),
+// which runs on a thread of its own beside the window; one whole progressive drawing
+// (every tick after the maze is chosen, without the timer's waits) and its longest
+// tick, at 1920 x 1080 and 3840 x 2160. The window's own responsiveness during a new
+// maze is in the games' event-loop bench.
 #include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "games/maze/Scene.h"
 #include "games/maze/windows/ImageSink.h"
@@ -52,6 +56,22 @@ void mazesPerSecond(Style style)
     }
     std::printf("%-9s %4d x %3d rooms: %7.0f mazes built and evaluated per second (best of %d)\n", name(style),
                 l.rooms.nX, l.rooms.nY, best, kRounds);
+}
+
+void choice(Style style)
+{
+    const Layout l = fullScreen(style, 1920, 1080);
+    std::vector<double> seconds;
+    int tried = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const double start = monotonicSeconds();
+        tried = choose(l, "44130.25").tried;
+        seconds.push_back(monotonicSeconds() - start);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("%-9s choice of a maze: %.3f s [%.3f-%.3f] wall, median of %d, %d mazes tried (off the window's "
+                "thread)\n",
+                name(style), seconds[seconds.size() / 2], seconds.front(), seconds.back(), kRounds, tried);
 }
 
 void drawing(Style style, int width, int height)
@@ -104,6 +124,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     for (Style s : {Style::Square, Style::Hexagonal}) mazesPerSecond(s);
+    for (Style s : {Style::Square, Style::Hexagonal}) choice(s);
     for (Style s : {Style::Square, Style::Hexagonal}) {
         drawing(s, 1920, 1080);
         drawing(s, 3840, 2160);

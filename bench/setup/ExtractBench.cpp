@@ -1,16 +1,15 @@
-// Unpacking a 100 MB payload cabinet: the setup's package reader beside cabextract on
-// the very same cabinet. Each figure is the best of three runs.
+// Unpacking a 100 MB payload cabinet: the setup's package reader, which reads the cabinet
+// in place from the setup file, beside cabextract on the very same cabinet as a file of
+// its own. Both decode through libmspack. The goal: at most 0.9 of cabextract's time.
 #include "CabinetWriter.h"
 #include "LzxStoredCabinet.h"
 #include "PackageWriter.h"
+#include "Rounds.h"
 #include "package/Cabinet.h"
 #include "package/PackageReader.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -18,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kPayloadBytes = size_t(100) << 20;
-constexpr int kRuns = 3;
+constexpr int kRounds = 7;
+constexpr double kGoal = 0.9;
 
 // Text-like data that compresses about as well as a program does.
 void writePayload(const fs::path& file)
@@ -36,33 +36,21 @@ void writePayload(const fs::path& file)
     std::ofstream(file, std::ios::binary).write(data.data(), std::streamsize(data.size()));
 }
 
-double bestSeconds(const std::function<bool()>& run, const fs::path& output)
-{
-    double best = 1e9;
-    for (int i = 0; i < kRuns; ++i) {
-        fs::remove_all(output);
-        const auto start = std::chrono::steady_clock::now();
-        if (!run()) return -1;
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-void report(const char* what, double ours, double peer)
-{
-    const double mb = double(kPayloadBytes) / (1 << 20);
-    if (ours < 0 || peer < 0) {
-        std::printf("%s: FAILED (ours %.3f s, cabextract %.3f s)\n", what, ours, peer);
-        return;
-    }
-    std::printf("%s: setup reader %.3f s (%.0f MB/s) | cabextract %.3f s (%.0f MB/s) | ratio ours/cabextract %.2f\n",
-                what, ours, mb / ours, peer, mb / peer, ours / peer);
-}
-
 bool cabextract(const fs::path& cabinet, const fs::path& out)
 {
+    fs::remove_all(out);
     const std::string command = "cabextract -q -d '" + out.string() + "' '" + cabinet.string() + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+// The payload cabinet cut out of the package, for cabextract.
+void cutPayload(const fs::path& setup, uint64_t offset, uint64_t size, const fs::path& cabinet)
+{
+    std::ifstream in(setup, std::ios::binary);
+    in.seekg(std::streamoff(offset));
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), std::streamsize(size));
+    std::ofstream(cabinet, std::ios::binary).write(bytes.data(), std::streamsize(size));
 }
 
 }   // namespace
@@ -89,38 +77,37 @@ int main()
     kx::PackageReader reader(dir / "setup");
     if (!reader.open(dir)) return 1;
     const uint64_t size = summary.payloads[0].size;
-    // The same cabinet as a file of its own, for cabextract.
-    reader.extractPayload(size, dir / "unused");
-    reader.rewind();
-    {
-        std::ifstream in(dir / "setup", std::ios::binary);
-        in.seekg(std::streamoff(reader.cursor()));
-        std::string cab(size, '\0');
-        in.read(cab.data(), std::streamsize(size));
-        std::ofstream(dir / "payload.cab", std::ios::binary).write(cab.data(), std::streamsize(size));
-    }
-
-    const double ours = bestSeconds(
-        [&] {
-            reader.rewind();
-            return reader.extractPayload(size, dir / "out") == kx::PayloadStatus::Extracted;
-        },
-        dir / "out");
-    const double layer =
-        bestSeconds([&] { return kx::extractCabinet(dir / "payload.cab", dir / "out").ok; }, dir / "out");
-    const double peer = bestSeconds([&] { return cabextract(dir / "payload.cab", dir / "out"); }, dir / "out");
-    std::printf("payload cabinet: %.1f MB in %.1f MB (MSZIP)\n", double(kPayloadBytes) / (1 << 20),
+    cutPayload(dir / "setup", reader.cursor(), size, dir / "payload.cab");
+    std::printf("payload: %.0f MB in a %.1f MB MSZIP cabinet\n", double(kPayloadBytes) / (1 << 20),
                 double(size) / (1 << 20));
-    report("100 MB MSZIP payload, package copy + extract", ours, peer);
-    report("100 MB MSZIP payload, cabinet layer alone  ", layer, peer);
 
+    kx::bench::Times ours, peer;
+    const auto extractInPlace = [&] {
+        fs::remove_all(dir / "out");
+        reader.rewind();
+        return reader.extractPayload(size, dir / "out") == kx::PayloadStatus::Extracted;
+    };
+    const auto byCabextract = [&] { return cabextract(dir / "payload.cab", dir / "out"); };
+    if (!kx::bench::alternate(kRounds, extractInPlace, byCabextract, ours, peer)) {
+        std::printf("setup extraction: FAILED\n");
+        return 1;
+    }
+    kx::bench::report("100 MB MSZIP payload, read in place from the setup file", ours, "cabextract", peer, kGoal);
+
+    // The cabinet layer on LZX data, for comparison: stored blocks, since nothing here
+    // compresses LZX; the figure is the layer's own cost around libmspack.
     std::vector<uint8_t> bytes(kPayloadBytes);
     std::ifstream(dir / "payload.bin", std::ios::binary)
         .read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     kx::writeLzxStoredCabinet(dir / "lzx.cab", {{"payload.bin", std::move(bytes)}});
-    const double lzx = bestSeconds([&] { return kx::extractCabinet(dir / "lzx.cab", dir / "out").ok; }, dir / "out");
-    const double lzxPeer = bestSeconds([&] { return cabextract(dir / "lzx.cab", dir / "out"); }, dir / "out");
-    report("100 MB LZX (stored blocks), cabinet layer ", lzx, lzxPeer);
+    kx::bench::Times lzx, lzxPeer;
+    const auto layer = [&] {
+        fs::remove_all(dir / "out");
+        return kx::extractCabinet(dir / "lzx.cab", dir / "out").ok;
+    };
+    if (kx::bench::alternate(
+            kRounds, layer, [&] { return cabextract(dir / "lzx.cab", dir / "out"); }, lzx, lzxPeer))
+        kx::bench::report("100 MB LZX (stored blocks), cabinet layer", lzx, "cabextract", lzxPeer, kGoal);
 
     reader.cleanUp();
     fs::remove_all(dir);

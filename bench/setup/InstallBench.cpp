@@ -1,150 +1,142 @@
-// The whole silent installation of the suite's setup file (open the package, the
-// checks at start, every installation step) beside unpacking the same payload
-// cabinets with cabextract and copying the files into place. Rounds alternate
-// between the two; the medians are compared against the target of 1.2.
-#include "SetupSession.h"
+// The whole silent installation of a setup file, as a process from start to end, beside
+// unpacking the same payload cabinets with cabextract and copying the files into place
+// (one cabextract and one cp process). The goal: at most 1.2 times the peer's time.
+// The setup file is made silent first: its working cabinet is written again with
+// SilentInstall=1 and a destination below the bench's own home; payloads stay as they are.
+#include "CabinetWriter.h"
+#include "PackageWriter.h"
+#include "Rounds.h"
+#include "package/PackageReader.h"
+#include "script/SetupScript.h"
 
-#include <QCoreApplication>
+#include <spawn.h>
+#include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <vector>
+#include <random>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRounds = 15;
-constexpr double kTarget = 1.2;
+constexpr int kRounds = 9;
+constexpr double kGoal = 1.2;
 
-// Programs are not started and no pause is made: only the installation's own work counts.
-class QuietServices : public kx::SystemServices {
-public:
-    bool open(const QString&, const QString&) override { return true; }
-    bool start(const QString&, const QString&, const QString&, kx::WindowMode, bool) override { return true; }
-    bool restart() override { return false; }
-    void pause(int) override {}
-};
-
-struct QuietHost : kx::InstallHost {
-    bool failed = false;
-    bool ask(const kx::SetupMessage&) override { return failed = true, false; }
-    void tell(const kx::SetupMessage&) override { failed = true; }
-};
-
-kx::SystemFolders foldersIn(const fs::path& home)
+std::string bytesOf(const fs::path& file, uint64_t offset, uint64_t size)
 {
-    const QString h = QString::fromStdString(home.string());
-    return kx::SystemFolders({h, false, h + "/tmp", h + "/Desktop", h + "/Documents", h + "/Templates",
-                              h + "/.local/share", h + "/.config"});
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(std::streamoff(offset));
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), std::streamsize(size));
+    return bytes;
 }
 
-double seconds(const std::chrono::steady_clock::time_point& start)
+void replaceLine(std::string& text, const std::string& key, const std::string& value)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const size_t at = text.find("\n" + key + "=");
+    if (at == std::string::npos) return;
+    text.replace(at + 1, text.find('\r', at) - at - 1, key + "=" + value);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The payload cabinets cut out of the setup file, and the names they unpack to.
-bool cutPayloads(const fs::path& setup, const fs::path& folder, std::vector<fs::path>& cabinets,
-                 std::vector<std::string>& names)
+// The silent copy of `setup`, and each payload cabinet cut out of it into `cabinets`.
+bool prepare(const fs::path& setup, const fs::path& root, fs::path& silent, std::vector<fs::path>& cabinets)
 {
     kx::PackageReader reader(setup);
-    if (!reader.open(folder)) return false;
-    const kx::SetupScript script =
-        kx::SetupScript::load(QString::fromStdString((reader.workFolder() / kx::kScriptName).string()));
-    uint64_t offset = reader.cursor();
-    std::ifstream in(setup, std::ios::binary);
-    for (int i = 0; i < script.settings().filesCount; ++i) {
-        const auto entry = script.fileEntry(i);
+    if (!reader.open(root)) return false;
+    const fs::path work = reader.workFolder();
+    fs::remove(work / kx::kWorkingCabinetName);
+    std::string script = bytesOf(work / kx::kScriptName, 0, fs::file_size(work / kx::kScriptName));
+    replaceLine(script, "SilentInstall", "1");
+    replaceLine(script, "InstallationPath", "<UserProfile>/.local/opt/Talvane Zuvazeza 2009");
+    std::ofstream(work / kx::kScriptName, std::ios::binary) << script;
+    std::string error;
+    if (!kx::writeMszipCabinet(root / "work.cab", kx::folderInputs(work), error)) return false;
+
+    const uint64_t size = fs::file_size(setup), payloads = reader.cursor();
+    silent = root / "silent";
+    std::ofstream out(silent, std::ios::binary);
+    out << bytesOf(setup, 0, reader.layout().stub) << kx::decimalField(fs::file_size(root / "work.cab"))
+        << bytesOf(root / "work.cab", 0, fs::file_size(root / "work.cab"))
+        << bytesOf(setup, payloads, size - payloads - kx::kDecimalField) << kx::decimalField(reader.layout().stub);
+    out.close();
+    fs::permissions(silent, fs::perms::owner_all);
+
+    const kx::SetupScript parsed = kx::SetupScript::load(QString::fromStdString((work / kx::kScriptName).string()));
+    fs::create_directories(root / "cabinets");
+    uint64_t offset = payloads;
+    for (int i = 0; i < parsed.settings().filesCount; ++i) {
+        const auto entry = parsed.fileEntry(i);
         if (!entry) return false;
-        std::string bytes(entry->cabinetSize, '\0');
-        in.seekg(static_cast<std::streamoff>(offset));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        cabinets.push_back(root / "cabinets" / (std::to_string(i) + ".cab"));
+        std::ofstream(cabinets.back(), std::ios::binary) << bytesOf(setup, offset, entry->cabinetSize);
         offset += entry->cabinetSize;
-        cabinets.push_back(folder / ("payload" + std::to_string(i) + ".cab"));
-        std::ofstream(cabinets.back(), std::ios::binary) << bytes;
-        names.push_back(entry->destination.section('/', -1).toStdString());
     }
     reader.cleanUp();
     return true;
+}
+
+bool runSilently(const fs::path& silent, const fs::path& home)
+{
+    fs::remove_all(home);
+    fs::create_directories(home / "tmp");
+    const std::string vars[] = {"PATH=/usr/bin:/bin", "HOME=" + home.string(), "TMPDIR=" + (home / "tmp").string(),
+                                "KX_REGISTRY_DIR=" + (home / "registry").string(), "LANG=C.UTF-8"};
+    std::vector<char*> env;
+    for (const std::string& v : vars) env.push_back(const_cast<char*>(v.c_str()));
+    env.push_back(nullptr);
+    std::string program = silent.string();
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) == 0 &&
+           ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool cabextractAndCopy(const std::vector<fs::path>& cabinets, const fs::path& root)
+{
+    fs::remove_all(root);
+    fs::create_directories(root / "dest");
+    std::string command = "cabextract -q -d '" + (root / "unpacked").string() + "'";
+    for (const fs::path& c : cabinets) command += " '" + c.string() + "'";
+    command += " >/dev/null && cp -r '" + (root / "unpacked").string() + "/.' '" + (root / "dest").string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+uint64_t bytesBelow(const fs::path& folder)
+{
+    uint64_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) total += e.file_size();
+    return total;
 }
 
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: setup_install_bench SETUP-FILE\n");
+    if (argc != 2 || !fs::is_regular_file(argv[1])) {
+        std::fprintf(stderr, "usage: setup_install_bench SETUP-FILE (build the setup-package target)\n");
         return 2;
     }
-    const fs::path setup = fs::absolute(argv[1]);
-    const fs::path root =
-        fs::temp_directory_path() / ("tz-install-bench-" + std::to_string(QCoreApplication::applicationPid()));
-    fs::create_directories(root / "cabinets");
+    const fs::path root = fs::temp_directory_path() / ("tz-install-bench-" + std::to_string(std::random_device()()));
+    fs::create_directories(root);
+    fs::path silent;
     std::vector<fs::path> cabinets;
-    std::vector<std::string> names;
-    if (!fs::exists(setup) || !cutPayloads(setup, root / "cabinets", cabinets, names)) {
-        std::fprintf(stderr, "setup_install_bench: %s is not a setup file (build the setup-package target)\n", argv[1]);
+    if (!prepare(fs::absolute(argv[1]), root, silent, cabinets)) {
+        std::fprintf(stderr, "setup_install_bench: %s is not a setup file\n", argv[1]);
         return 1;
     }
-
-    std::vector<double> setupTimes, peerTimes, openTimes, startTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        fs::remove_all(root / "home");
-        fs::create_directories(root / "home/tmp");
-        auto start = std::chrono::steady_clock::now();
-        {
-            QuietServices services;
-            kx::RegistryStore registry(QString::fromStdString((root / "home/registry").string()));
-            QuietHost host;
-            kx::SetupSession session(services, registry, foldersIn(root / "home"),
-                                     QString::fromStdString(setup.string()),
-                                     QString::fromStdString((root / "home/tmp").string()), 1033);
-            bool ok = session.openPackage();
-            openTimes.push_back(seconds(start));
-            ok = ok && session.start(host) != kx::StartResult::End;
-            startTimes.push_back(seconds(start));
-            if (!ok || session.installSilently(host) != kx::InstallOutcome::Completed || host.failed) {
-                std::fprintf(stderr, "setup_install_bench: the installation failed\n");
-                return 1;
-            }
-            session.cleanUp();
-        }
-        setupTimes.push_back(seconds(start));
-
-        fs::remove_all(root / "peer");
-        const fs::path unpacked = root / "peer/unpacked", dest = root / "peer/dest";
-        start = std::chrono::steady_clock::now();
-        fs::create_directories(unpacked);
-        fs::create_directories(dest);
-        for (size_t i = 0; i < cabinets.size(); ++i) {
-            const std::string command = "cabextract -q -d '" + unpacked.string() + "' '" + cabinets[i].string() + "'";
-            if (std::system(command.c_str()) != 0) {
-                std::fprintf(stderr, "setup_install_bench: cabextract failed\n");
-                return 1;
-            }
-            fs::copy_file(unpacked / names[i], dest / names[i], fs::copy_options::overwrite_existing);
-        }
-        peerTimes.push_back(seconds(start));
+    kx::bench::Times ours, peer;
+    const bool ok = kx::bench::alternate(
+        kRounds, [&] { return runSilently(silent, root / "home"); },
+        [&] { return cabextractAndCopy(cabinets, root / "peer"); }, ours, peer);
+    if (ok) {
+        std::printf("silent installation of %s: %zu files, %.1f MB installed\n", fs::path(argv[1]).filename().c_str(),
+                    cabinets.size(), double(bytesBelow(root / "peer/dest")) / (1 << 20));
+        kx::bench::report("whole silent setup process", ours, "cabextract + cp", peer, kGoal);
+    } else {
+        std::fprintf(stderr, "setup_install_bench: an installation failed\n");
     }
     fs::remove_all(root);
-
-    const double ours = median(setupTimes), peer = median(peerTimes), ratio = ours / peer;
-    std::printf("silent installation of %s: median %.2f ms over %d rounds\n", setup.filename().c_str(), ours * 1e3,
-                kRounds);
-    std::printf("  of which the package opened by %.2f ms, the checks at start done by %.2f ms\n",
-                median(openTimes) * 1e3, median(startTimes) * 1e3);
-    std::printf("cabextract and copy of the same %zu payloads: median %.2f ms\n", cabinets.size(), peer * 1e3);
-    std::printf("ratio %.2f (target at most %.1f): %s\n", ratio, kTarget, ratio <= kTarget ? "met" : "missed");
-    return 0;
+    return ok ? 0 : 1;
 }

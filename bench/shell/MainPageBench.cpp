@@ -1,25 +1,31 @@
 // Start-up time, resident memory and idle processor use of the main program, measured
 // as a user would see them: the real program on a real X server (Xvfb) when there is
-// one, else offscreen. Prints each figure beside its target.
-#include <QCoreApplication>
+// one, else offscreen. The start is the time to the main page's first paint, beside a
+// bare Qt window's first paint (this program run with --bare-window), in interleaved
+// rounds. Prints each figure beside its target.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Display {
+struct DisplayServer {
     QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString kind = "offscreen";
 
-    Display()
+    DisplayServer()
     {
         env.remove("QT_QPA_PLATFORM");
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
@@ -34,7 +40,7 @@ struct Display {
         }
         env.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    ~Display()
+    ~DisplayServer()
     {
         if (server.state() == QProcess::NotRunning) return;
         // Asked to stop, the server removes its own lock and socket; a kill would leave them.
@@ -71,14 +77,14 @@ struct Run {
     qint64 pid = 0;
 };
 
-Run start(QProcess& program, const QString& exe, const QProcessEnvironment& env)
+Run start(QProcess& program, const QString& exe, const QProcessEnvironment& env, const QStringList& arguments = {})
 {
     QProcessEnvironment e = env;
     e.insert("TZ_MARK_MAIN_PAGE", "1");
     program.setProcessEnvironment(e);
     QElapsedTimer clock;
     clock.start();
-    program.start(exe, {});
+    program.start(exe, arguments);
     Run run;
     if (!program.waitForStarted()) return run;
     run.pid = program.processId();
@@ -98,6 +104,38 @@ void stop(QProcess& program)
     program.waitForFinished();
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void printRounds(const char* what, const std::vector<double>& v)
+{
+    std::printf("%-46s %10.3f s   [%.3f-%.3f]\n", what, median(v), *std::min_element(v.begin(), v.end()),
+                *std::max_element(v.begin(), v.end()));
+}
+
+// A window with nothing in it, shown maximised as the main page is: the least any Qt
+// program shows its first paint after.
+int bareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    class Bare : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            if (std::exchange(marked_, true)) return;
+            std::printf("main page shown\n");
+            std::fflush(stdout);
+        }
+        bool marked_ = false;
+    } window;
+    window.showMaximized();
+    return app.exec();
+}
+
 void report(const char* what, double value, const char* unit, double target, bool lowerIsBetter = true)
 {
     const double ratio = value / target;
@@ -109,28 +147,41 @@ void report(const char* what, double value, const char* unit, double target, boo
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--bare-window") == 0) return bareWindow(argc, argv);
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_main_page PROGRAM\n");
         return 2;
     }
     const QString exe = QString::fromLocal8Bit(argv[1]);
-    Display display;
+    const QString self = QCoreApplication::applicationFilePath();
+    DisplayServer display;
     std::printf("main program on %s\n", qPrintable(display.kind));
 
-    std::vector<double> starts;
-    for (int i = 0; i < 5; ++i) {
-        QProcess program;
-        const Run run = start(program, exe, display.env);
-        if (run.startSeconds > 0) starts.push_back(run.startSeconds);
+    constexpr int kRounds = 9;
+    constexpr double kGoalLater = 0.07;
+    std::vector<double> ours, bare, later;
+    for (int i = 0; i < kRounds; ++i) {
+        QProcess bareProgram, program;
+        const Run b = start(bareProgram, self, display.env, {"--bare-window"});
+        stop(bareProgram);
+        const Run r = start(program, exe, display.env);
         stop(program);
+        if (b.startSeconds < 0 || r.startSeconds < 0) continue;
+        bare.push_back(b.startSeconds);
+        ours.push_back(r.startSeconds);
+        later.push_back(r.startSeconds - b.startSeconds);
     }
-    if (starts.empty()) {
+    if (ours.empty()) {
         std::fprintf(stderr, "the main page never appeared\n");
         return 1;
     }
-    std::sort(starts.begin(), starts.end());
-    report("start until main page shown (median of 5)", starts[starts.size() / 2], "s", 1.5);
+    std::printf("first paint, median [range] of %zu interleaved rounds:\n", ours.size());
+    printRounds("  main page", ours);
+    printRounds("  bare Qt window", bare);
+    printRounds("  main page later than the bare window", later);
+    std::printf("  the main page's first paint comes %.3f s after the bare window's (goal at most %.2f s): %s\n",
+                median(later), kGoalLater, median(later) <= kGoalLater ? "met" : "NOT met");
 
     QProcess program;
     const Run run = start(program, exe, display.env);

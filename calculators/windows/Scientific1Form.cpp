@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/DesignZoom.h"
 #include "common/GreetingHeader.h"
@@ -145,9 +146,8 @@ Scientific1Form::Scientific1Form() : engine_(Forms::state<Engine>(QStringLiteral
     angle->setGeometry(twipRect(9000, 1320, 3540, 720));
     const char* const units[] = {"deg", "rad", "grd"};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(units[i]), angle);
-        option->setObjectName(arrayName(QStringLiteral("Option2"), i));
-        option->setGeometry(twipRect(180 + i * 1140, 300, 1020, 300));
+        QRadioButton* option = addOptionButton(angle, arrayName(QStringLiteral("Option2"), i),
+                                               QString::fromLatin1(units[i]), QRect(180 + i * 1140, 300, 1020, 300));
         option->setChecked(i == 0);
         connect(option, &QRadioButton::clicked, this, [this, i] { engine_.setAngle(static_cast<Angle>(i)); });
     }

@@ -61,11 +61,13 @@ class RecordingShell final : public ShellService {
 public:
     QStringList opened;
     QStringList started;
+    QString missing;   // what missingHandler answers for every target
     bool open(const QString& target) override
     {
         opened << target;
         return true;
     }
+    QString missingHandler(const QString&) override { return missing; }
     int start(const QString& program, const QStringList& arguments, bool) override
     {
         started << (QStringList{program} + arguments).join(QLatin1Char(' '));

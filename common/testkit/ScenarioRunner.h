@@ -16,7 +16,9 @@ struct ScenarioResult {
 // escapes. A # outside quotes starts a comment.
 QStringList splitScenarioLine(const QString& line, QString* error);
 
-ScenarioResult runScenario(const QString& text, const QString& sourceName);
-ScenarioResult runScenarioFile(const QString& path);
+// The data folder is `dataFolder` when given (created when missing, kept afterwards),
+// else a fresh temporary folder removed at the end.
+ScenarioResult runScenario(const QString& text, const QString& sourceName, const QString& dataFolder = {});
+ScenarioResult runScenarioFile(const QString& path, const QString& dataFolder = {});
 
 }   // namespace tz::testkit

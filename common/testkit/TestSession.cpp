@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "common/Controls.h"
 #include "common/Form.h"
 #include "common/Forms.h"
+#include "common/Sound.h"
 #include "common/Timer.h"
 
 namespace tz::testkit {
@@ -31,21 +33,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 }   // namespace
 
-TestSession::TestSession()
+TestSession::TestSession(const QString& dataFolder)
 {
+    if (dataFolder.isEmpty()) {
+        freshDir_.emplace();
+        dataFolder_ = freshDir_->path();
+    } else {
+        QDir().mkpath(dataFolder);
+        dataFolder_ = dataFolder;
+    }
     static const bool quiet = [] {
         g_previousHandler = qInstallMessageHandler(quietHandler);
         return true;
     }();
     Q_UNUSED(quiet);
     oldDataDir_ = qgetenv("TZ_DATA_DIR");
-    qputenv("TZ_DATA_DIR", dataDir_.path().toLocal8Bit());
+    qputenv("TZ_DATA_DIR", dataFolder_.toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     setDialogProvider(&dialogs);
     setClockSource(&clock);
     setRandomSource(&random);
     setShellService(&shell);
     setSystemFacts(&system);
+    setBeepHandler([this] { ++beeps; });
     Timer::setManualMode(true);
     Forms::reset();
     Forms::setEndAction([this] { ++endCount; });
@@ -61,6 +71,7 @@ TestSession::~TestSession()
     setRandomSource(nullptr);
     setShellService(nullptr);
     setSystemFacts(nullptr);
+    setBeepHandler({});
     if (oldDataDir_.isNull())
         qunsetenv("TZ_DATA_DIR");
     else
@@ -89,9 +100,9 @@ void TestSession::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString controlText(const QObject* c)
+std::optional<QString> textIfAny(const QObject* c)
 {
-    if (!c) return {};
+    if (!c) return std::nullopt;
     if (auto* w = qobject_cast<const QLabel*>(c)) return w->text();
     if (auto* w = qobject_cast<const QAbstractButton*>(c)) return w->text();
     if (auto* w = qobject_cast<const QLineEdit*>(c)) return w->text();
@@ -102,8 +113,10 @@ QString controlText(const QObject* c)
     if (auto* w = qobject_cast<const QListWidget*>(c)) return w->currentItem() ? w->currentItem()->text() : QString();
     if (auto* w = qobject_cast<const QAction*>(c)) return w->text();
     if (auto* w = qobject_cast<const QWidget*>(c); w && w->isWindow()) return w->windowTitle();
-    return {};
+    return std::nullopt;
 }
+
+QString controlText(const QObject* c) { return textIfAny(c).value_or(QString()); }
 
 bool clickControl(QObject* c)
 {

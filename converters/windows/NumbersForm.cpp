@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Pointers.h"
 #include "common/Units.h"
@@ -50,10 +51,10 @@ NumbersForm::NumbersForm()
 
     addLabel(this, QStringLiteral("Label4"), QStringLiteral("Convert To:"), QRect(240, 1800, 3000, 375));
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(kOptions[i].caption), this);
-        option->setObjectName(arrayName(QStringLiteral("optNumber"), i));
+        QRadioButton* option =
+            addOptionButton(this, arrayName(QStringLiteral("optNumber"), i), QString::fromLatin1(kOptions[i].caption),
+                            QRect(240 + i * 2160, 2220, 2040, 375));
         option->setProperty("tag", QString::number(kOptions[i].base));
-        option->setGeometry(twipRect(240 + i * 2160, 2220, 2040, 375));
         option->setCursor(tz::handPointer());
         option->setChecked(i == kDecimalIndex);
         connect(option, &QRadioButton::clicked, this, [this, option] { convertTo(option->property("tag").toInt()); });

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/GreetingHeader.h"
@@ -27,13 +28,11 @@ RomanForm::RomanForm()
     auto* frame = new QGroupBox(QStringLiteral("Select Conversion Type"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipRect(240, 840, 9780, 960));
-    toRoman_ = new QRadioButton(QStringLiteral("Decimal Number to Roman Numerals"), frame);
-    toRoman_->setObjectName(QStringLiteral("optDecimalToRoman"));
-    toRoman_->setGeometry(twipRect(240, 360, 4500, 420));
+    toRoman_ = addOptionButton(frame, QStringLiteral("optDecimalToRoman"),
+                               QStringLiteral("Decimal Number to Roman Numerals"), QRect(240, 360, 4500, 420));
     toRoman_->setChecked(true);
-    toDecimal_ = new QRadioButton(QStringLiteral("Roman Numerals to Decimal Number"), frame);
-    toDecimal_->setObjectName(QStringLiteral("optRomanToDecimal"));
-    toDecimal_->setGeometry(twipRect(5040, 360, 4500, 420));
+    toDecimal_ = addOptionButton(frame, QStringLiteral("optRomanToDecimal"),
+                                 QStringLiteral("Roman Numerals to Decimal Number"), QRect(5040, 360, 4500, 420));
     connect(toRoman_, &QRadioButton::clicked, this, [this] { setDirection(Direction::DecimalToRoman); });
     connect(toDecimal_, &QRadioButton::clicked, this, [this] { setDirection(Direction::RomanToDecimal); });
 

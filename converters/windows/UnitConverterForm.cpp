@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
@@ -31,9 +32,9 @@ UnitConverterForm::UnitConverterForm(const UnitWindow& window) : options_(window
         addLabel(frame, QStringLiteral("Label3"), QString::fromLatin1(window.promptText), QRect(240, 300, 6000, 375));
     const int columnWidth = (window.width - 1080) / 3;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(options_[i].caption), frame);
-        option->setObjectName(QString::fromLatin1(options_[i].name));
-        option->setGeometry(twipRect(240 + (i % 3) * columnWidth, optionsTop + (i / 3) * 420, columnWidth, 375));
+        QRadioButton* option =
+            addOptionButton(frame, QString::fromLatin1(options_[i].name), QString::fromLatin1(options_[i].caption),
+                            QRect(240 + (i % 3) * columnWidth, optionsTop + (i / 3) * 420, columnWidth, 375));
         option->setChecked(i == 0);
         connect(option, &QRadioButton::clicked, this, [this, i] { select(i); });
     }

@@ -52,8 +52,10 @@ MathGridForm::MathGridForm()
     resize(tz::twips(15960), tz::twips(10200));
     buildColourControls();
     buildFeatureControls();
-    const int lines[][4] = {{60, 60, 9840, 15},   {60, 60, 15, 6240},   {4080, 60, 15, 6240},
-                            {9900, 60, 15, 9840}, {60, 6300, 9840, 15}, {60, 9900, 15780, 15}};
+    // The frame of the two panels: top, the three uprights, and the bottom under each
+    // panel; the map stands on its own.
+    const int lines[][4] = {{60, 60, 9855, 15},   {60, 60, 15, 6255},   {4080, 60, 15, 6255},
+                            {9900, 60, 15, 6255}, {60, 6300, 4035, 15}, {4080, 6300, 5835, 15}};
     for (int i = 0; i < 6; ++i) addLine(this, i + 1, twipRect(lines[i][0], lines[i][1], lines[i][2], lines[i][3]));
 }
 

@@ -1,14 +1,17 @@
 // Arbitrary text with arbitrary variable values: parse, evaluate, print the postfix
-// list, clear and evaluate again; and the typed fast path must agree with the variant
-// evaluator on every input it accepts.
+// list, clear and evaluate again; the typed fast path must agree with the variant
+// evaluator, bit for bit, on every input it accepts; and batch evaluation must give
+// every point what Value gives it.
 //
 // Input: one byte choosing the kinds of the two values, two 8-byte values, then the
 // expression text in UTF-8.
+#include "BatchEvaluator.h"
 #include "CExpression.h"
 #include "Evaluator.h"
 #include "FastProgram.h"
 #include "Parser.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -86,11 +89,35 @@ void compareEvaluators(const Input& in)
     ErrorState slowError;
     const Variant slow = evaluatePostfix(list, slowError);
     const Kind kind = fast->boolean() ? Kind::Boolean : Kind::Double;
-    // Zeros compare equal: a whole-number step turns -0 into 0, and nothing in the
-    // language can tell the two apart.
-    const bool same =
-        slow.kind == kind && slow.num == result && slowError.code == (domain == numeric::Domain::None ? 0 : 5);
+    const bool same = slow.kind == kind && std::bit_cast<uint64_t>(slow.num) == std::bit_cast<uint64_t>(result) &&
+                      slowError.code == (domain == numeric::Domain::None ? 0 : 5);
     if (!same) std::abort();
+}
+
+// The input's two values and their neighbours, as a batch and one by one.
+void compareBatch(const Input& in)
+{
+    CExpression e;
+    try {
+        e.setExpression(in.text);
+    } catch (const ExpressionFailure&) {
+        return;
+    }
+    auto batch = BatchEvaluator::of(e);
+    if (!batch) return;
+    const double xs[] = {in.raw[0], in.raw[1], -in.raw[0], 0, in.raw[0] * 0.5, 1};
+    const double ys[] = {in.raw[1], in.raw[0], 2, -in.raw[1], 1, in.raw[1] * 0.5};
+    constexpr std::size_t n = std::size(xs);
+    double values[n];
+    uint8_t errors[n];
+    batch->run(xs, ys, n, values, errors);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto single = toNumber(e.Value(xs[k], ys[k]));
+        if (!single || std::bit_cast<uint64_t>(*single) != std::bit_cast<uint64_t>(values[k])) std::abort();
+        if (e.ErrorCode() != (errors[k] ? 5 : 0) || e.ErrorDescription() != kEvaluationMessages[errors[k]])
+            std::abort();
+        e.ClearError();
+    }
 }
 
 }   // namespace
@@ -100,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Input in = split(data, size);
     exerciseObject(in);
     compareEvaluators(in);
+    compareBatch(in);
     return 0;
 }

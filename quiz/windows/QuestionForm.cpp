@@ -1,11 +1,13 @@
 #include "quiz/windows/QuestionForm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ClassicControls.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/Timer.h"
@@ -83,9 +85,9 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
         for (int i = 0; i < q.options.size(); ++i) {
             // Question 23 has no Option3: its third place holds Option5.
             const int index = q.number == 23 && i == 2 ? 5 : i + 1;
-            auto* option = new QRadioButton(q.options.at(i), this);
-            option->setObjectName(QStringLiteral("Option") + QString::number(index));
-            option->setGeometry(twipRect(kLeft + 240, y + i * 660, textWidth - 240, 540));
+            QRadioButton* option =
+                addOptionButton(this, QStringLiteral("Option") + QString::number(index), q.options.at(i),
+                                QRect(kLeft + 240, y + i * 660, textWidth - 240, 540));
             option->setFont(makeFont({"Arial", 14.25}));
             options_ << option;
         }
@@ -93,6 +95,8 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
         answer_ =
             addTextBox(this, QStringLiteral("Text1"), QRect(kLeft + 240, y, std::min(textWidth - 240, 10800), 540));
         answer_->setFont(makeFont({"Arial", 14.25, true}));
+        // Typing replaces the prompt: the answer is there from the first key.
+        selectAllOnFocus(answer_);
         // Text set by code stands whole; the limit applies to what is typed or pasted.
         answer_->setText(q.prompt);
         answerBefore_ = q.prompt;
@@ -120,11 +124,29 @@ QuestionForm::QuestionForm(int number) : question_(quiz::question(number))
     setDefaultButton(proceed);
     connect(proceed, &QPushButton::clicked, this, &QuestionForm::proceed);
     connect(quitButton, &QPushButton::clicked, this, &QuestionForm::quit);
+    // From the first key typing answers, or the arrows choose and Enter answers; the
+    // focus starts by the question, not down at the buttons.
+    if (answer_)
+        answer_->setFocus(Qt::OtherFocusReason);
+    else
+        options_.first()->setFocus(Qt::OtherFocusReason);
+    setKeyPreview(!options_.isEmpty());
 
     limit_ = new Timer(this, QStringLiteral("Timer1"), q.seconds * 1000);
     ticker_ = new Timer(this, QStringLiteral("Timer2"), 1000);
     connect(limit_, &Timer::tick, this, &QuestionForm::timeUp);
     connect(ticker_, &Timer::tick, this, &QuestionForm::countDown);
+}
+
+bool QuestionForm::previewKey(QKeyEvent* event)
+{
+    // Up and Down choose wherever the focus is: the first Down, from the first option or
+    // from Proceed, chooses the first option.
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    moveChoice(options_, key == Qt::Key_Down ? 1 : -1);
+    return true;
 }
 
 void QuestionForm::countDown()

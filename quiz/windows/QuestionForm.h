@@ -20,6 +20,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 
 private:
     void countDown();

@@ -254,14 +254,44 @@ void tankard(QPainter& p)   // 100 x 90
     p.drawLine(QPointF(25, 62), QPointF(70, 62));
 }
 
-void calendar(QPainter& p)   // 120 x 100: a clay tablet of the Akkadian months
+// A wedge as a stylus presses it into clay: its head at (x, y), pointing down, or
+// pointing right when lying.
+void wedge(QPainter& p, double x, double y, double size, bool lying = false)
+{
+    const QPointF down[] = {{x, y}, {x + size, y}, {x + size / 2, y + 1.5 * size}};
+    const QPointF right[] = {{x, y}, {x, y + size}, {x + 1.5 * size, y + size / 2}};
+    p.drawPolygon(lying ? right : down, 3);
+}
+
+// A line of signs across the tablet's top, each a few wedges ('v' upright, 'h' lying).
+void inscription(QPainter& p, double centre, double top)
+{
+    static const char* signs[] = {"vv", "hv", "vvv", "h", "vh", "hhv", "v", "hv"};
+    constexpr double kSize = 2.6, kUpright = 3.2, kLying = 4.4, kGap = 3;
+    double width = -kGap;
+    for (const char* sign : signs)
+        for (const char* w = sign; *w; ++w) width += (*w == 'v' ? kUpright : kLying) + (w[1] ? 0 : kGap);
+    double x = centre - width / 2;
+    for (const char* sign : signs) {
+        for (const char* w = sign; *w; ++w) {
+            wedge(p, x, top + (*w == 'h' ? 0.6 : 0), kSize, *w == 'h');
+            x += *w == 'v' ? kUpright : kLying;
+        }
+        x += kGap;
+    }
+}
+
+void calendar(QPainter& p)   // 120 x 100: a clay tablet of the twelve months
 {
     static const char* months[] = {"Nisannu",  "Ayyaru",    "Simanu",  "Du'uzu", "Abu",     "Ululu",
                                    "Tashritu", "Arahsamna", "Kislimu", "Tebetu", "Shabatu", "Addaru"};
     p.setPen(pen(QColor(110, 70, 35), 1.2));
     p.setBrush(QColor(196, 150, 100));
     p.drawRoundedRect(QRectF(4, 4, 112, 92), 10, 10);
-    drawText(p, QRectF(4, 6, 112, 12), QStringLiteral("Year of twelve moons - Akkad"), 5.8, QColor(70, 40, 15), true);
+    // The heading is an inscription in wedges: a title in letters would give the answer.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(100, 62, 28));
+    inscription(p, 60, 10);
     for (int i = 0; i < 12; ++i) {
         const QRectF cell(10 + (i % 4) * 25.5, 20 + (i / 4) * 24, 24, 22);
         p.setPen(pen(QColor(120, 80, 45), 0.6));
@@ -269,11 +299,7 @@ void calendar(QPainter& p)   // 120 x 100: a clay tablet of the Akkadian months
         p.drawRect(cell);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 80, 45));
-        for (int w = 0; w <= i % 3; ++w) {   // wedge marks as pressed into clay
-            const double x = cell.x() + 4 + w * 5, y = cell.y() + 4;
-            const QPointF wedge[] = {{x, y}, {x + 4, y}, {x + 2, y + 6}};
-            p.drawPolygon(wedge, 3);
-        }
+        for (int w = 0; w <= i % 3; ++w) wedge(p, cell.x() + 4 + w * 5, cell.y() + 4, 4);
         drawText(p, QRectF(cell.x(), cell.y() + 11, cell.width(), 10), QString::fromLatin1(months[i]), 3.9,
                  QColor(60, 35, 10));
         p.setPen(Qt::NoPen);

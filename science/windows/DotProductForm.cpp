@@ -1,8 +1,10 @@
 #include "science/windows/DotProductForm.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "common/Controls.h"
 #include "common/DrawingSurface.h"
@@ -48,6 +50,9 @@ DotProductForm::DotProductForm()
     connect(canvas_, &DrawingSurface::mousePressed, this, mouse);
     connect(canvas_, &DrawingSurface::doubleClicked, this, &DotProductForm::makeSquare);
     setFixedSize(twips(5400), twips(5400) + menuHeight_);
+    // Centred as a whole, menu bar and all.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void DotProductForm::load()

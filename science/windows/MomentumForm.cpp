@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
@@ -88,7 +90,7 @@ void MomentumForm::start()
 
 void MomentumForm::tick()
 {
-    const bool moving = run_.step(designSize().width());
+    const bool moving = run_.step();
     speed1_->setText(generalNumber(run_.v1));
     speed2_->setText(generalNumber(run_.v2));
     time_->setText(generalNumber(run_.t));
@@ -103,8 +105,13 @@ void MomentumForm::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     const double y = designSize().height() / 2.0 - 70;
-    p.drawEllipse(QPointF(run_.x1, y), std::min(run_.r1, kMaxDrawnRadius), std::min(run_.r1, kMaxDrawnRadius));
-    p.drawEllipse(QPointF(run_.x2, y), std::min(run_.r2, kMaxDrawnRadius), std::min(run_.r2, kMaxDrawnRadius));
+    const QRectF picture(QPointF(0, 0), designSize());
+    for (const auto& [x, r] : {std::pair(run_.x1, run_.r1), std::pair(run_.x2, run_.r2)}) {
+        // A ball far out of the picture (a run goes on after they leave) is not drawn.
+        const double drawn = std::min(r, kMaxDrawnRadius);
+        const QRectF ball(x - drawn, y - drawn, 2 * drawn, 2 * drawn);
+        if (ball.intersects(picture)) p.drawEllipse(ball);
+    }
 }
 
 TZ_REGISTER_FORM("Form1", MomentumForm, "sci", true)

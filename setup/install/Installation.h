@@ -1,9 +1,11 @@
 #pragma once
 // The installation: files from the package, shortcuts, registry values, INI values,
-// associations, other items and commands, each recorded for the uninstaller.
+// associations, other items and commands, each recorded in the install record for the
+// uninstaller. Path of the data: script item -> expanded fields -> file system or
+// registry store -> InstallRecord -> "Uninstall.ini" beside the installed files.
+#include "InstallRecord.h"
 #include "SetupMessage.h"
 #include "SetupServices.h"
-#include "UninstallLog.h"
 
 #include "package/PackageReader.h"
 #include "platform/RegistryStore.h"
@@ -58,15 +60,23 @@ struct InstallContext {
 
 inline constexpr const char* kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
+// How one payload ended, with the reason when it failed.
+struct PayloadResult {
+    PayloadStatus status = PayloadStatus::Extracted;
+    int error = 0;            // the system's reason of a failed write (errno)
+    bool corrupted = false;   // the cabinet's data is damaged
+};
+
 class Installation {
 public:
-    using Extractor = std::function<PayloadStatus(uint64_t size, const std::filesystem::path& destination,
+    using Extractor = std::function<PayloadResult(uint64_t size, const QString& destination,
                                                   const PackageReader::Progress& progress)>;
 
     explicit Installation(InstallContext context);
 
-    // `entries.installDir` is normalised in place, as the destination field is.
-    InstallOutcome run(WizardEntries& entries, const InstallChoices& choices);
+    // `entries.installDir` is normalised in place, as the destination field is. Silent:
+    // a file that cannot be installed ends the installation instead of asking to go on.
+    InstallOutcome run(WizardEntries& entries, const InstallChoices& choices, bool silent = false);
     bool errors() const { return errors_; }
 
     // Unpacking goes through the package reader unless a test puts a failing one here.
@@ -82,17 +92,27 @@ private:
 
     QString expand(const QString& text) const;
     QString lang(const char* section, int key) const;
+    bool cancelled() const;
     void fail(const QString& text);   // a survived failure: message and errors flag
     bool stopped(InstallOutcome& outcome) const;
-    bool createFolders(const QString& path, bool recordThem, QString& failed);
+    // Creates the missing folders above `path`; on failure the folder and the reason.
+    bool createFolders(const QString& path, bool recordThem, QString& failed, int& error);
+    void recordFile(const QString& path);
+    void recordStore(RegistryRoot root);
 
     void writeHeader();
     Step installFiles(InstallOutcome& outcome);
+    Step installFile(int index, InstallOutcome& outcome);
+    Step payloadFailed(const PayloadResult& result, const QString& path, InstallOutcome& outcome);
     void createShortcuts();
+    void createMenuFolder(const QString& icon, const QStringList& launchers);
     void writeRegistryValues();
+    void writeRegistryValue(const QStringList& fields);
     void writeIniValues();
     void createAssociations();
+    bool createAssociation(const QString& ext, const QString& program, const QString& description);
     void installOthers();
+    void installOther(const QString& kind, const QString& file);
     void runCommands();
     void writeUninstallKey();
     void saveLog(bool completed);
@@ -101,10 +121,15 @@ private:
     Extractor extract_;
     WizardEntries entries_;
     InstallChoices choices_;
-    UninstallLog log_;
+    bool silent_ = false;
+    InstallRecord log_;
+    QStringList written_;   // files recorded by this run, fingerprinted once it ends
     QString logPath_;
     bool logInDestination_ = false;
     bool errors_ = false;
 };
+
+// A failure message of the setup: the action, the path and the reason, each on its lines.
+QString failureText(const char* action, const QString& subject, const QString& reason);
 
 }   // namespace kx

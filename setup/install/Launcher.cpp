@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace kx {
 namespace {
 
@@ -62,20 +67,40 @@ QString launcherText(const Launcher& l)
     if (!l.workingFolder.isEmpty()) text += QStringLiteral("Path=") + entryValue(l.workingFolder) + u'\n';
     if (!l.icon.isEmpty()) text += QStringLiteral("Icon=") + entryValue(l.icon) + u'\n';
     if (!l.mimeTypes.isEmpty()) text += QStringLiteral("MimeType=") + l.mimeTypes.join(u';') + QStringLiteral(";\n");
+    if (!l.categories.isEmpty()) text += QStringLiteral("Categories=") + l.categories + u'\n';
     if (l.hidden) text += QStringLiteral("NoDisplay=true\n");
+    const char* modes[] = {nullptr, "Maximized", "Minimized", "Hidden"};
+    if (const char* mode = modes[static_cast<int>(l.mode)])
+        text += QLatin1String(kWindowModeKey) + u'=' + QLatin1String(mode) + u'\n';
     text += QStringLiteral("Terminal=false\n");
     return text;
 }
 
+bool writeSmallFile(const QString& path, const QByteArray& bytes)
+{
+    // A plain write: these files are small and new, and waiting for the disk per file
+    // would slow the installation more than a torn one could ever cost.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(QFile::encodeName(path).constData());
+            errno = error;
+            return false;
+        }
+        done += n;
+    }
+    return ::close(fd) == 0;
+}
+
 bool writeLauncher(const QString& path, const Launcher& launcher)
 {
-    // A plain write: a launcher is small and new, and waiting for the disk per launcher
-    // would slow the installation more than a torn launcher could ever cost.
-    QFile file(path);
-    const QByteArray bytes = launcherText(launcher).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return false;
-    file.close();
-    if (file.error() != QFile::NoError) return false;
+    if (!writeSmallFile(path, launcherText(launcher).toUtf8())) return false;
     // Desktops start only launchers their owner may execute.
     return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 }

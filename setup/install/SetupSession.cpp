@@ -1,4 +1,5 @@
 #include "SetupSession.h"
+#include "SystemChecks.h"
 
 #include "SetupPackage.h"
 
@@ -38,9 +39,15 @@ QString SetupSession::picturePath(const char* name) const
 
 bool SetupSession::openPackage()
 {
-    package_ = std::make_unique<PackageReader>(setupFile_.toStdString());
-    if (!openSetupPackage(*package_, tempRoot_.toStdString())) return false;
-    if (!looksLikeBitmap(picturePath("kxwizard.bmp")) || !looksLikeBitmap(picturePath("kxheader.bmp"))) {
+    auto package = std::make_unique<PackageReader>(setupFile_.toStdString());
+    return package->open(tempRoot_.toStdString()) && usePackage(std::move(package));
+}
+
+bool SetupSession::usePackage(std::unique_ptr<PackageReader> package)
+{
+    package_ = std::move(package);
+    if (package_->workFolder().empty() || !setupPackageComplete(*package_) ||
+        !looksLikeBitmap(picturePath("kxwizard.bmp")) || !looksLikeBitmap(picturePath("kxheader.bmp"))) {
         package_->cleanUp();
         return false;
     }
@@ -78,46 +85,6 @@ QString SetupSession::readmePath() const
     return readmeFile(workFolder(), active_ >= 0 ? languages_->names()[active_] : QString());
 }
 
-bool SetupSession::systemChecks(InstallHost& host)
-{
-    const SetupSettings& s = settings();
-    const QString title = QStringLiteral("Setup - ") + productTitle();
-    const auto warn = [&](const QString& text) {
-        host.tell({expand(text), title, SetupMessage::Icon::Warning, SetupMessage::Buttons::Ok, false});
-        return false;
-    };
-    // This system is none of the named ones; the script's "WinUnknow" key (default 1) rules.
-    if (!script_->profile().readBool(QStringLiteral("Setup"), QStringLiteral("WinUnknow"), true))
-        return warn(QStringLiteral("This installation requires Windows ") + allowedSystems(s) +
-                    QStringLiteral(".<#><#>Installation cannot continue."));
-    if (s.admin && !services_.administrator())
-        return warn(
-            QStringLiteral("This installation requires Administrator Privileges.<#><#>Installation cannot continue."));
-    const auto offer = [&](const QString& product, const QString& version, const QString& link) {
-        const QString text = QStringLiteral("This installation requires ") + product + u' ' + version +
-                             QStringLiteral(" or higher<#>to be installed on your computer.<#>Installation cannot "
-                                            "continue.<#><#>Would you like to download and install ") +
-                             product + u'?';
-        if (host.ask({expand(text), title, SetupMessage::Icon::Warning, SetupMessage::Buttons::YesNo, false}))
-            services_.open(expand(link));
-        return false;
-    };
-    if (s.dotNET) {
-        const QString installed = highestDotNetVersion(registry_.subkeys(
-            RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\NET Framework Setup\\NDP")));
-        if (versionOlder(installed, s.dotNETVersion))
-            return offer(QStringLiteral(".NET Framework"), s.dotNETVersion, s.dotNETLink);
-    }
-    if (s.ie) {
-        const QString installed =
-            registry_.readString(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer"),
-                                 QStringLiteral("Version"));
-        if (versionOlder(installed, s.ieVersion))
-            return offer(QStringLiteral("Internet Explorer"), s.ieVersion, s.ieLink);
-    }
-    return true;
-}
-
 void SetupSession::findEarlierInstallation()
 {
     const SetupSettings& s = settings();
@@ -132,9 +99,11 @@ void SetupSession::findEarlierInstallation()
     const bool keepOpen = p.hasKey(QStringLiteral("Setup"), QStringLiteral("UpdateInstall")) && !s.updateInstall;
     if (keepOpen) return;
     destinationLocked_ = true;
-    const ProfileFile info = ProfileFile::load(folder + u'/' + QLatin1String(kUninstallInfoName));
-    if (!info.hasKey(QStringLiteral("General"), QStringLiteral("ProgramGroupDir"))) return;
-    QString group = info.readString(QStringLiteral("General"), QStringLiteral("ProgramGroupDir"));
+    InstallRecord info;
+    if (InstallRecord::load(folder + u'/' + QLatin1String(kUninstallInfoName), info) != InstallRecord::Load::Loaded)
+        return;
+    QString group = info.general().programGroupDir;
+    if (group.isEmpty()) return;
     const QString menu = programsMenu() + u'/';
     const qsizetype at = group.indexOf(menu, 0, Qt::CaseInsensitive);
     if (at >= 0) group.remove(at, menu.size());
@@ -156,7 +125,9 @@ void SetupSession::runCommandsBefore()
 StartResult SetupSession::start(InstallHost& host)
 {
     const SetupSettings& s = settings();
-    if (!systemChecks(host)) return StartResult::End;
+    const SystemRequirements requirements{*script_, registry_, services_,
+                                          [this](const QString& text) { return expand(text); }, productTitle()};
+    if (!requirementsMet(requirements, host)) return StartResult::End;
 
     chooseLanguage(languages_->initialChoice(s, systemLanguageId_));
     switches_ = PageSwitches::from(s, static_cast<int>(languages_->names().size()));
@@ -169,6 +140,7 @@ StartResult SetupSession::start(InstallHost& host)
     entries_.programGroup = group;
 
     findEarlierInstallation();
+    if (!requestedFolder_.isEmpty() && !destinationLocked_) entries_.installDir = requestedFolder_;
     const QString title = QStringLiteral("Setup - ") + productTitle();
     if (s.updateInstall && previousUninstaller_.isEmpty()) {
         host.tell({s.appName + QStringLiteral(" is not found on your computer.\r\n\r\nUpdate cannot continue."), title,
@@ -190,10 +162,10 @@ StartResult SetupSession::start(InstallHost& host)
     return s.silentInstall ? StartResult::Silent : StartResult::ShowWizard;
 }
 
-InstallOutcome SetupSession::install(InstallHost& host)
+InstallOutcome SetupSession::install(InstallHost& host, bool silent)
 {
     Installation installation({*script_, language_, *placeholders_, *package_, registry_, services_, host});
-    const InstallOutcome outcome = installation.run(entries_, choices_);
+    const InstallOutcome outcome = installation.run(entries_, choices_, silent);
     errors_ = installation.errors();
     retry_ = outcome == InstallOutcome::RetryDestination;
     return outcome;
@@ -201,7 +173,7 @@ InstallOutcome SetupSession::install(InstallHost& host)
 
 InstallOutcome SetupSession::installSilently(InstallHost& host)
 {
-    InstallOutcome outcome = install(host);
+    InstallOutcome outcome = install(host, true);
     // Without a window there is no page to correct the folder on.
     if (outcome == InstallOutcome::RetryDestination) outcome = InstallOutcome::Ended;
     return outcome;

@@ -21,11 +21,15 @@ public:
     // Opens the package and its script; false means "The setup file is corrupted." (the
     // temporary folder is already gone).
     bool openPackage();
+    // The same with a package another reader opened (the bootstrap's).
+    bool usePackage(std::unique_ptr<PackageReader> package);
+    PackageReader& package() { return *package_; }
     // The checks and proposals before the window shows, in their order; messages go to
     // `host`. End: the setup stops (after `cleanUp`).
     StartResult start(InstallHost& host);
-    InstallOutcome install(InstallHost& host);
-    // Silent: install at once with the proposals and the boxes as they start.
+    InstallOutcome install(InstallHost& host, bool silent = false);
+    // Silent: install at once with the proposals and the boxes as they start; a file that
+    // cannot be installed ends it.
     InstallOutcome installSilently(InstallHost& host);
 
     struct Finish {
@@ -58,6 +62,9 @@ public:
     InstallChoices& choices() { return choices_; }
     const QStringList& programGroups() const { return groups_; }
     bool destinationLocked() const { return destinationLocked_; }
+    // The folder asked for on the command line: the start proposes it unless an earlier
+    // installation fixes the folder.
+    void requestFolder(const QString& folder) { requestedFolder_ = folder; }
     bool programGroupLocked() const { return groupLocked_; }
     const QString& previousUninstaller() const { return previousUninstaller_; }
     bool errors() const { return errors_; }
@@ -70,7 +77,6 @@ public:
     QString programsMenu() const;
 
 private:
-    bool systemChecks(InstallHost& host);
     void findEarlierInstallation();
     void runCommandsBefore();
 
@@ -90,7 +96,7 @@ private:
     InstallChoices choices_;
     QStringList groups_;
     bool destinationLocked_ = false, groupLocked_ = false;
-    QString previousUninstaller_;
+    QString previousUninstaller_, requestedFolder_;
     bool errors_ = false, retry_ = false;
 };
 

@@ -12,14 +12,72 @@ PageSwitches PageSwitches::from(const SetupSettings& s, int languageCount)
     return p;
 }
 
+const std::array<PageRule, 10>& pageTable()
+{
+    static const std::array<PageRule, 10> table = {{
+        {LanguagePage, LeaveCheck::None},
+        {WelcomePage, LeaveCheck::None},
+        {LicencePage, LeaveCheck::None},
+        {ReadmePage, LeaveCheck::None},
+        {UserInfoPage, LeaveCheck::RequiredFields},
+        {DestinationPage, LeaveCheck::Destination},
+        {ProgramGroupPage, LeaveCheck::ProgramGroup},
+        {SummaryPage, LeaveCheck::None},
+        {InstallingPage, LeaveCheck::None},
+        {FinishPage, LeaveCheck::None},
+    }};
+    return table;
+}
+
+bool pageShown(const PageSwitches& s, int page)
+{
+    if (page >= LanguagePage && page <= SummaryPage) return s.on[page];
+    if (page == FinishPage) return s.finish;
+    return page == InstallingPage;
+}
+
+int pageAfterInstall(const PageSwitches& s, InstallOutcome outcome)
+{
+    switch (outcome) {
+    case InstallOutcome::Completed: return FinishPage;
+    case InstallOutcome::RetryDestination: return pageShown(s, DestinationPage) ? DestinationPage : 0;
+    case InstallOutcome::Ended:
+    case InstallOutcome::Cancelled: return 0;
+    }
+    return 0;
+}
+
+LeaveVerdict leavePage(int page, const PageInputs& in)
+{
+    using Kind = LeaveVerdict::Kind;
+    const LeaveCheck check =
+        page >= LanguagePage && page <= FinishPage ? pageTable()[page - 1].leave : LeaveCheck::None;
+    switch (check) {
+    case LeaveCheck::RequiredFields:
+        for (int i = 0; i < static_cast<int>(in.fields.size()); ++i)
+            if (in.fields[i].shown && in.fields[i].required && in.fields[i].empty) return {Kind::FocusField, i};
+        break;
+    case LeaveCheck::Destination:
+        if (in.destination.isEmpty()) return {Kind::NoDestination};
+        if (in.freeSpace < in.requiredSpace) return {Kind::NotEnoughSpace};
+        break;
+    case LeaveCheck::ProgramGroup:
+        if (in.programGroup.isEmpty()) return {Kind::NoProgramGroup};
+        break;
+    case LeaveCheck::None: break;
+    }
+    return {};
+}
+
 PageView resolvePage(const PageSwitches& s, int n, bool forward)
 {
+    if (n > SummaryPage) return PageView{n, false, false, n == FinishPage && !pageShown(s, FinishPage)};
     PageView v;
     while (n >= LanguagePage && n <= SummaryPage) {
-        v = PageView{n, false, true};
+        v = PageView{n, false, true, false};
         for (int k = 1; k < n; ++k) v.backVisible = v.backVisible || s.on[k];
         for (int k = n + 1; k <= SummaryPage; ++k) v.nextInstalls = v.nextInstalls && !s.on[k];
-        if (s.on[n]) return v;
+        if (pageShown(s, n)) return v;
         n += forward ? 1 : -1;
         // Nothing before: the travel turns, as Back is hidden on the first page shown.
         if (n < LanguagePage) {
@@ -27,7 +85,7 @@ PageView resolvePage(const PageSwitches& s, int n, bool forward)
             forward = true;
         }
     }
-    return PageView{n, false, false};
+    return PageView{n, false, false, false};
 }
 
 QString sizeText(uint64_t bytes)
@@ -37,28 +95,6 @@ QString sizeText(uint64_t bytes)
     if (bytes >= (1ull << 20)) return QString::asprintf("%.2f MB", b / (1ull << 20));
     if (bytes >= 1024) return QString::asprintf("%.2f KB", b / 1024);
     return QString::number(bytes) + QStringLiteral(" Byte(s)");
-}
-
-bool versionOlder(const QString& installed, const QString& required)
-{
-    if (installed.size() < 3 || required.size() < 3) return true;
-    const auto number = [](const QString& v) {
-        const int a = v[0].isDigit() ? v[0].digitValue() : 0, b = v[2].isDigit() ? v[2].digitValue() : 0;
-        return a * 10 + b;
-    };
-    return number(installed) < number(required);
-}
-
-QString allowedSystems(const SetupSettings& s)
-{
-    QString text;
-    const std::pair<bool, const char*> systems[] = {{s.win9x, "95/98/ME/"},         {s.winNT, "NT/"},
-                                                    {s.win2000, "2000/"},           {s.winXP, "XP/"},
-                                                    {s.winSrv2003, "Server 2003/"}, {s.winVista, "Vista/"}};
-    for (const auto& [on, name] : systems)
-        if (on) text += QLatin1String(name);
-    if (text.endsWith(u'/')) text.chop(1);
-    return text;
 }
 
 ShortcutBoxes shortcutBoxes(const SetupScript& script)
@@ -84,17 +120,6 @@ QString summaryText(const SummaryTexts& t, const QString& destination, const QSt
         if (quickLaunch) text += u'\t' + t.quickLaunchTask + br;
     }
     return text;
-}
-
-QString highestDotNetVersion(const QStringList& subkeys)
-{
-    QString best = QStringLiteral("0.0");
-    for (const QString& k : subkeys) {
-        if (k.size() <= 3 || (k[0] != u'v' && k[0] != u'V') || k[2] != u'.') continue;
-        const QString v = k.mid(1, 3);
-        if (versionOlder(best, v)) best = v;
-    }
-    return best;
 }
 
 }   // namespace kx

@@ -1,5 +1,5 @@
 #include "Cabinet.h"
-#include "../platform/CodePage.h"
+#include "../platform/CodePageTable.h"
 #include "MemberPath.h"
 #include "PackageReader.h"
 
@@ -9,6 +9,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -26,7 +27,8 @@ namespace {
 constexpr int kDecompressionBuffer = 1 << 16;
 // No data block of a cabinet folder unpacks to more than this.
 constexpr uint64_t kBlockMax = 32768;
-// The name libmspack is given for the output: the file itself is already open.
+// The names libmspack is given for the input and the output: both are ours to open.
+constexpr const char* kOpenInput = "\x01open input";
 constexpr const char* kOpenOutput = "\x01open output";
 
 class Fd {
@@ -49,81 +51,118 @@ private:
     int fd_;
 };
 
-// libmspack's file access, so that the output is a descriptor we opened ourselves
-// (relative to a folder descriptor, without following links) and so that no member
-// can write more than it declared.
-struct OutputSystem;
+// libmspack's file access: the input is a window of a file read with pread, reporting
+// how far it got; the output is a descriptor we opened ourselves (relative to a folder
+// descriptor, without following links), and no member can write more than it declared.
+struct CabinetSystem;
 struct Handle {
-    std::FILE* in = nullptr;
+    int in = -1;   // owned
+    uint64_t base = 0, size = 0, position = 0;
     int out = -1;
     uint64_t written = 0;
-    OutputSystem* system = nullptr;
+    CabinetSystem* system = nullptr;
 };
 
-struct OutputSystem {
+struct CabinetSystem {
     mspack_system base{};
+    const CabinetSource* source = nullptr;
+    const ReadProgress* progress = nullptr;
+    uint64_t furthest = 0;
+    bool cancelled = false;
     int out = -1;
     uint64_t limit = 0;
     bool overflow = false;
-    bool writeFailed = false;
+    int writeError = 0;
 
-    OutputSystem()
+    CabinetSystem()
     {
-        base.open = &OutputSystem::open;
+        base.open = &CabinetSystem::open;
         base.close = [](mspack_file* f) {
             auto* h = reinterpret_cast<Handle*>(f);
-            if (h->in) std::fclose(h->in);
+            if (h->in >= 0) ::close(h->in);
             delete h;
         };
-        base.read = [](mspack_file* f, void* buffer, int bytes) -> int {
-            auto* h = reinterpret_cast<Handle*>(f);
-            if (!h->in || bytes < 0) return -1;
-            const size_t n = std::fread(buffer, 1, size_t(bytes), h->in);
-            return n == 0 && std::ferror(h->in) ? -1 : int(n);
-        };
+        base.read = &CabinetSystem::read;
         base.seek = [](mspack_file* f, off_t offset, int mode) -> int {
             auto* h = reinterpret_cast<Handle*>(f);
-            const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET
-                               : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR
-                                                             : SEEK_END;
-            return h->in && fseeko(h->in, offset, whence) == 0 ? 0 : -1;
+            const int64_t from = mode == MSPACK_SYS_SEEK_START ? 0
+                                 : mode == MSPACK_SYS_SEEK_CUR ? int64_t(h->position)
+                                                               : int64_t(h->size);
+            const int64_t to = from + offset;
+            if (h->in < 0 || to < 0 || uint64_t(to) > h->size) return -1;
+            h->position = uint64_t(to);
+            return 0;
         };
         base.tell = [](mspack_file* f) -> off_t {
             auto* h = reinterpret_cast<Handle*>(f);
-            return h->in ? ftello(h->in) : -1;
+            return h->in >= 0 ? off_t(h->position) : -1;
         };
-        base.message = &OutputSystem::quiet;
+        base.message = &CabinetSystem::quiet;
         base.alloc = [](mspack_system*, size_t bytes) { return std::malloc(bytes); };
         base.free = [](void* p) { std::free(p); };
         base.copy = [](void* src, void* dst, size_t bytes) { std::memmove(dst, src, bytes); };
-        base.write = &OutputSystem::write;
+        base.write = &CabinetSystem::write;
     }
 
     static void quiet(mspack_file*, const char*, ...) {}
 
-    static OutputSystem* of(mspack_system* s) { return reinterpret_cast<OutputSystem*>(s); }
+    static CabinetSystem* of(mspack_system* s) { return reinterpret_cast<CabinetSystem*>(s); }
+
+    bool openInput(Handle& h) const
+    {
+        h.in = ::open(source->file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (h.in < 0 || ::fstat(h.in, &st) != 0 || uint64_t(st.st_size) < source->offset) return false;
+        h.base = source->offset;
+        h.size = std::min<uint64_t>(source->size.value_or(UINT64_MAX), uint64_t(st.st_size) - source->offset);
+        return true;
+    }
 
     static mspack_file* open(mspack_system* self, const char* name, int mode)
     {
         auto* h = new Handle;
-        if (mode == MSPACK_SYS_OPEN_READ && std::strcmp(name, kOpenOutput) != 0) {
-            h->in = std::fopen(name, "rb");
+        h->system = of(self);
+        bool ok = false;
+        if (mode == MSPACK_SYS_OPEN_READ && std::strcmp(name, kOpenInput) == 0) {
+            ok = of(self)->openInput(*h);
         } else if (mode == MSPACK_SYS_OPEN_WRITE && std::strcmp(name, kOpenOutput) == 0 && of(self)->out >= 0) {
             h->out = of(self)->out;
-            h->system = of(self);
+            ok = true;
         }
-        if (!h->in && h->out < 0) {
+        if (!ok) {
+            if (h->in >= 0) ::close(h->in);
             delete h;
             return nullptr;
         }
         return reinterpret_cast<mspack_file*>(h);
     }
 
+    static int read(mspack_file* f, void* buffer, int bytes)
+    {
+        auto* h = reinterpret_cast<Handle*>(f);
+        if (h->in < 0 || bytes < 0) return -1;
+        const size_t want = size_t(std::min<uint64_t>(uint64_t(bytes), h->size - h->position));
+        ssize_t n = 0;
+        do n = ::pread(h->in, buffer, want, off_t(h->base + h->position));
+        while (n < 0 && errno == EINTR);
+        if (n < 0) return -1;
+        h->position += uint64_t(n);
+        CabinetSystem* sys = h->system;
+        if (sys->progress && *sys->progress && h->position > sys->furthest) {
+            sys->furthest = h->position;
+            if (!(*sys->progress)(sys->furthest)) {
+                sys->cancelled = true;
+                return -1;
+            }
+        }
+        return int(n);
+    }
+
     static int write(mspack_file* f, void* buffer, int bytes)
     {
         auto* h = reinterpret_cast<Handle*>(f);
-        OutputSystem* sys = h->system;
-        if (h->out < 0 || !sys || bytes < 0) return -1;
+        CabinetSystem* sys = h->system;
+        if (h->out < 0 || bytes < 0) return -1;
         if (h->written + uint64_t(bytes) > sys->limit) {
             sys->overflow = true;
             return -1;
@@ -133,7 +172,7 @@ struct OutputSystem {
             const ssize_t n = ::write(h->out, p, size_t(left));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                sys->writeFailed = true;
+                sys->writeError = n < 0 ? errno : ENOSPC;
                 return -1;
             }
             p += n;
@@ -143,19 +182,21 @@ struct OutputSystem {
         return bytes;
     }
 };
-static_assert(offsetof(OutputSystem, base) == 0);
+static_assert(offsetof(CabinetSystem, base) == 0);
 
 struct Decompressor {
-    OutputSystem system;
+    CabinetSystem system;
     mscab_decompressor* d = nullptr;
     mscabd_cabinet* cab = nullptr;
 
-    explicit Decompressor(const fs::path& file)
+    explicit Decompressor(const CabinetSource& source, const ReadProgress* progress = nullptr)
     {
+        system.source = &source;
+        system.progress = progress;
         d = mspack_create_cab_decompressor(&system.base);
         if (!d) return;
         d->set_param(d, MSCABD_PARAM_DECOMPBUF, kDecompressionBuffer);
-        cab = d->open(d, file.c_str());
+        cab = d->open(d, kOpenInput);
     }
     ~Decompressor()
     {
@@ -169,7 +210,7 @@ struct Decompressor {
 std::string memberName(const mscabd_file& file)
 {
     if (file.attribs & MSCAB_ATTRIB_UTF_NAME) return file.filename;
-    return decode(QByteArray(file.filename), CodePage::Western1252).toStdString();
+    return utf8FromCodePage(file.filename, CodePage::Western1252);
 }
 
 std::optional<uint64_t> statvfsFreeSpace(int folder)
@@ -221,22 +262,27 @@ void applyStoredDetails(int fd, const mscabd_file& file)
     ::fchmod(fd, mode);
 }
 
-// Sizes that no true cabinet has, or that the destination cannot take, before anything is written.
-bool sizesFit(const mscabd_cabinet& cab, int destination, const FreeSpace& freeSpace)
+// Sizes that no true cabinet has, before anything is written.
+bool sizesPossible(const mscabd_cabinet& cab)
 {
-    uint64_t total = 0;
     for (const mscabd_file* f = cab.files; f; f = f->next) {
         const uint64_t end = uint64_t(f->offset) + f->length;
         if (!f->folder || end > uint64_t(f->folder->num_blocks) * kBlockMax) return false;
-        total += f->length;
     }
+    return true;
+}
+
+bool spaceFor(const mscabd_cabinet& cab, int destination, const FreeSpace& freeSpace)
+{
+    uint64_t total = 0;
+    for (const mscabd_file* f = cab.files; f; f = f->next) total += f->length;
     const auto free = freeSpace ? freeSpace(destination) : statvfsFreeSpace(destination);
     return !free || total <= *free;
 }
 
 }   // namespace
 
-std::optional<std::vector<CabinetMember>> listCabinet(const fs::path& cabinet)
+std::optional<std::vector<CabinetMember>> listCabinet(const CabinetSource& cabinet)
 {
     Decompressor dec(cabinet);
     if (!dec.cab) return std::nullopt;
@@ -246,7 +292,8 @@ std::optional<std::vector<CabinetMember>> listCabinet(const fs::path& cabinet)
     return members;
 }
 
-ExtractReport extractCabinet(const fs::path& cabinet, const fs::path& destination, const FreeSpace& freeSpace)
+ExtractReport extractCabinet(const CabinetSource& cabinet, const fs::path& destination, const FreeSpace& freeSpace,
+                             const ReadProgress& progress)
 {
     std::error_code ec;
     fs::create_directories(destination, ec);
@@ -256,28 +303,37 @@ ExtractReport extractCabinet(const fs::path& cabinet, const fs::path& destinatio
         report.error = "cannot open folder " + visibleName(destination.string());
         return report;
     }
-    return extractCabinetAt(cabinet, folder.get(), freeSpace);
+    return extractCabinetAt(cabinet, folder.get(), freeSpace, progress);
 }
 
-ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const FreeSpace& freeSpace)
+ExtractReport extractCabinetAt(const CabinetSource& cabinet, int destination, const FreeSpace& freeSpace,
+                               const ReadProgress& progress)
 {
     ExtractReport report;
-    Decompressor dec(cabinet);
+    Decompressor dec(cabinet, &progress);
     if (!dec.cab) {
-        report.error = "cannot open cabinet " + visibleName(cabinet.string());
+        report.cancelled = dec.system.cancelled;
+        report.error = "cannot open cabinet " + visibleName(cabinet.file.string());
         return report;
     }
-    auto fail = [&report](std::string message) {
-        if (report.ok) report.error = std::move(message);
+    auto fail = [&report](std::string message, int error = errno) {
+        if (report.ok) {
+            report.error = std::move(message);
+            report.errorNumber = error;
+        }
         report.ok = false;
     };
     auto corrupted = [&] {
-        fail(kCorruptedSetupMessage);
+        fail(kCorruptedSetupMessage, 0);
         report.corrupted = true;
     };
     report.ok = true;
-    if (!sizesFit(*dec.cab, destination, freeSpace)) {
+    if (!sizesPossible(*dec.cab)) {
         corrupted();
+        return report;
+    }
+    if (!spaceFor(*dec.cab, destination, freeSpace)) {
+        fail("not enough space for " + visibleName(memberName(*dec.cab->files)), ENOSPC);
         return report;
     }
     for (mscabd_file* f = dec.cab->files; f; f = f->next) {
@@ -285,7 +341,7 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
         const auto parts = memberComponents(name);
         if (!parts) {
             report.refused.push_back(name);
-            fail("refused member name " + visibleName(name));
+            fail("refused member name " + visibleName(name), 0);
             continue;
         }
         Fd held;
@@ -312,11 +368,17 @@ ExtractReport extractCabinetAt(const fs::path& cabinet, int destination, const F
         dec.system.out = -1;
         if (result != MSPACK_ERR_OK) {
             ::unlinkat(folder, leaf.c_str(), 0);
-            if (dec.system.overflow) {
+            if (dec.system.cancelled) {
+                fail("stopped", 0);
+                report.cancelled = true;
+                return report;
+            }
+            // Data that does not decode, or decodes to more than declared, is a damaged cabinet.
+            if (dec.system.overflow || dec.system.writeError == 0) {
                 corrupted();
                 return report;
             }
-            fail("cannot extract " + visibleName(name));
+            fail("cannot extract " + visibleName(name), std::exchange(dec.system.writeError, 0));
             continue;
         }
         applyStoredDetails(out.get(), *f);

@@ -1,11 +1,12 @@
 #pragma once
-// The two single-byte Windows code pages that the setup's text files are written in.
+// The two single-byte Windows code pages that the setup's text files are written in, and
+// UTF-8 for the files that hold paths exactly (the install record).
+#include "CodePageTable.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace kx {
-
-enum class CodePage { Western1252, Cyrillic1251 };
 
 QString decode(const QByteArray& bytes, CodePage page);
 // Characters the code page cannot hold become "?", as the system's converter does.

@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include <QHash>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -123,6 +125,21 @@ QStringList ProfileFile::keys(const QString& section) const
         for (const Line& line : s->lines)
             if (line.isKey) names << line.key;
     return names;
+}
+
+QStringList ProfileFile::valuesInKeyOrder(const QString& section) const
+{
+    QStringList values;
+    QHash<QString, QString> first;
+    if (const Section* s = findSection(section))
+        for (const Line& line : s->lines)
+            if (line.isKey) {
+                const QString name = line.key.toCaseFolded();
+                auto found = first.constFind(name);
+                if (found == first.constEnd()) found = first.insert(name, line.value);
+                values << *found;
+            }
+    return values;
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& fallback) const

@@ -26,6 +26,9 @@ public:
     QStringList sectionNames() const;
     // Key names in file order, duplicates included, as the Windows key listing gives them.
     QStringList keys(const QString& section) const;
+    // For each of those keys what reading it gives (the first entry of its name), in one
+    // pass where reading key by key would take time quadratic in their number.
+    QStringList valuesInKeyOrder(const QString& section) const;
 
     QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
     // Missing or non-numeric values yield the fallback; "$" and "0x" introduce hexadecimal.

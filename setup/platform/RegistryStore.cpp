@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -169,6 +170,7 @@ public:
     }
 
     const Key& at(const QString& id) const { return keys_.at(id); }
+    bool preambleEmpty() const { return preamble_.isEmpty(); }
     void erase(const QString& id) { keys_.erase(id); }
 
 private:
@@ -219,6 +221,13 @@ QString RegistryStore::defaultFolder()
 QString RegistryStore::fileOf(RegistryRoot root) const
 {
     return folder_ + u'/' + rootName(root) + QStringLiteral(".reg");
+}
+
+bool RegistryStore::rootEmpty(RegistryRoot root) const
+{
+    if (!QFileInfo::exists(fileOf(root))) return false;
+    const Hive hive = Hive::load(fileOf(root));
+    return hive.below(QString(), false).empty() && valueNames(root, QString()).isEmpty() && hive.preambleEmpty();
 }
 
 bool RegistryStore::keyExists(RegistryRoot root, const QString& path) const

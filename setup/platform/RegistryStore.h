@@ -59,8 +59,13 @@ public:
                      const std::vector<std::pair<QString, RegistryValue>>& values);
     bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
 
-private:
+    const QString& folder() const { return folder_; }
+    // The file that holds one root.
     QString fileOf(RegistryRoot root) const;
+    // True when the root's file holds no key and no value (a missing file does not).
+    bool rootEmpty(RegistryRoot root) const;
+
+private:
     QString folder_;
 };
 

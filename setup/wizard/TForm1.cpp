@@ -129,145 +129,168 @@ bool TForm1::loadPictures()
 {
     const QPixmap side(s_.picturePath("kxwizard.bmp")), header(s_.picturePath("kxheader.bmp"));
     if (side.isNull() || header.isNull()) return false;
-    Image1->setPixmap(side);
-    Image2->setPixmap(header);
+    sidePicture_->setPixmap(side);
+    headerPicture_->setPixmap(header);
     return true;
 }
 
 void TForm1::build()
 {
-    Panel1 = panel(this, "Panel1", {0, 0, kWidth, 314}, true);
-    Image1 = make<QLabel>(Panel1, "Image1", {0, 0, 164, 314});
-    Image1->setScaledContents(true);
-    Label1 = label(Panel1, "Label1", {176, 12, 312, 44});
-    QFont bold = Label1->font();
+    buildSidePanel();
+    buildInnerPanel();
+    buildInnerPages();
+
+    line(this, 314);
+    backButton_ = make<QPushButton>(this, "BtnBack", {249, kButtonTop, 75, 23});
+    nextButton_ = make<QPushButton>(this, "BtnNext", {324, kButtonTop, 75, 23});
+    cancelButton_ = make<QPushButton>(this, "BtnCancel", {413, kButtonTop, 75, 23});
+    backButton_->setText(QStringLiteral("< &Back"));
+    nextButton_->setText(QStringLiteral("&Next >"));
+    cancelButton_->setText(QStringLiteral("&Cancel"));
+    backButton_->hide();
+    // A focused button takes Enter itself; anywhere else Enter goes to Next.
+    for (QPushButton* b : {backButton_, nextButton_, cancelButton_}) b->setAutoDefault(true);
+    nextButton_->setDefault(true);
+    connect(backButton_, &QPushButton::clicked, this, &TForm1::back);
+    connect(nextButton_, &QPushButton::clicked, this, &TForm1::next);
+    connect(cancelButton_, &QPushButton::clicked, this, &TForm1::close);
+    applyStart();
+    applyLanguage();
+}
+
+void TForm1::buildSidePanel()
+{
+    sidePanel_ = panel(this, "Panel1", {0, 0, kWidth, 314}, true);
+    sidePicture_ = make<QLabel>(sidePanel_, "Image1", {0, 0, 164, 314});
+    sidePicture_->setScaledContents(true);
+    title_ = label(sidePanel_, "Label1", {176, 12, 312, 44});
+    QFont bold = title_->font();
     bold.setBold(true);
     bold.setPointSize(13);
-    Label1->setFont(bold);
-    Label2 = label(Panel1, "Label2", {176, 64, 312, 150});
-    ComboLng = make<QComboBox>(Panel1, "ComboLng", {176, 96, 200, 24});
-    ComboLng->installEventFilter(this);
-    connect(ComboLng, &QComboBox::activated, this, [this](int index) {
+    title_->setFont(bold);
+    text_ = label(sidePanel_, "Label2", {176, 64, 312, 150});
+    languageList_ = make<QComboBox>(sidePanel_, "ComboLng", {176, 96, 200, 24});
+    languageList_->installEventFilter(this);
+    connect(languageList_, &QComboBox::activated, this, [this](int index) {
         s_.chooseLanguage(index);
         applyLanguage();
-        ComboLng->setFocus();
+        languageList_->setFocus();
     });
-    CheckLaunchFile = make<QCheckBox>(Panel1, "CheckLaunchFile", {176, 200, 312, 22});
-    CheckViewReadme = make<QCheckBox>(Panel1, "CheckViewReadme", {176, 224, 312, 22});
-    CheckCustomRun = make<QCheckBox>(Panel1, "CheckCustomRun", {176, 248, 312, 22});
-    RadioGroup1 = make<QGroupBox>(Panel1, "RadioGroup1", {176, 200, 312, 76});
-    restartNow_ = make<QRadioButton>(RadioGroup1, "RadioGroup1_0", {12, 22, 290, 22});
-    restartLater_ = make<QRadioButton>(RadioGroup1, "RadioGroup1_1", {12, 46, 290, 22});
-    for (QAbstractButton* b :
-         {static_cast<QAbstractButton*>(CheckLaunchFile), static_cast<QAbstractButton*>(CheckViewReadme),
-          static_cast<QAbstractButton*>(CheckCustomRun), static_cast<QAbstractButton*>(restartNow_),
-          static_cast<QAbstractButton*>(restartLater_)})
-        connect(b, &QAbstractButton::clicked, this, [this] { BtnNext->setFocus(); });
+    launchBox_ = make<QCheckBox>(sidePanel_, "CheckLaunchFile", {176, 200, 312, 22});
+    readmeBox_ = make<QCheckBox>(sidePanel_, "CheckViewReadme", {176, 224, 312, 22});
+    customBox_ = make<QCheckBox>(sidePanel_, "CheckCustomRun", {176, 248, 312, 22});
+    restartGroup_ = make<QGroupBox>(sidePanel_, "RadioGroup1", {176, 200, 312, 76});
+    restartNow_ = make<QRadioButton>(restartGroup_, "RadioGroup1_0", {12, 22, 290, 22});
+    restartLater_ = make<QRadioButton>(restartGroup_, "RadioGroup1_1", {12, 46, 290, 22});
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(launchBox_), static_cast<QAbstractButton*>(readmeBox_),
+                               static_cast<QAbstractButton*>(customBox_), static_cast<QAbstractButton*>(restartNow_),
+                               static_cast<QAbstractButton*>(restartLater_)})
+        connect(b, &QAbstractButton::clicked, this, [this] { nextButton_->setFocus(); });
+}
 
-    Panel2 = panel(this, "Panel2", {0, 0, kWidth, 314}, false);
-    header_ = panel(Panel2, "Header", {0, 0, kWidth, 58}, true);
-    Text1 = label(header_, "Text1", {16, 8, 410, 18}, false);
-    QFont headerBold = Text1->font();
+void TForm1::buildInnerPanel()
+{
+    innerPanel_ = panel(this, "Panel2", {0, 0, kWidth, 314}, false);
+    header_ = panel(innerPanel_, "Header", {0, 0, kWidth, 58}, true);
+    headerTitle_ = label(header_, "Text1", {16, 8, 410, 18}, false);
+    QFont headerBold = headerTitle_->font();
     headerBold.setBold(true);
-    Text1->setFont(headerBold);
-    Text2 = label(header_, "Text2", {32, 26, 396, 32});
-    Image2 = make<QLabel>(header_, "Image2", {437, 2, 55, 55});
-    Image2->setScaledContents(true);
-    line(Panel2, 58);
+    headerTitle_->setFont(headerBold);
+    headerSubtitle_ = label(header_, "Text2", {32, 26, 396, 32});
+    headerPicture_ = make<QLabel>(header_, "Image2", {437, 2, 55, 55});
+    headerPicture_->setScaledContents(true);
+    line(innerPanel_, 58);
     const QRect area(0, 60, kWidth, 252);
-    P1 = panel(Panel2, "P1", area, false);
-    P2 = panel(Panel2, "P2", area, false);
-    P3 = panel(Panel2, "P3", area, false);
-    P4 = panel(Panel2, "P4", area, false);
-    P5 = panel(Panel2, "P5", area, false);
-    P6 = panel(Panel2, "P6", area, false);
-    P7 = panel(Panel2, "P7", area, false);
+    licencePanel_ = panel(innerPanel_, "P1", area, false);
+    readmePanel_ = panel(innerPanel_, "P2", area, false);
+    userInfoPanel_ = panel(innerPanel_, "P3", area, false);
+    destinationPanel_ = panel(innerPanel_, "P4", area, false);
+    groupPanel_ = panel(innerPanel_, "P5", area, false);
+    summaryPanel_ = panel(innerPanel_, "P6", area, false);
+    progressPanel_ = panel(innerPanel_, "P7", area, false);
+}
 
-    Label4 = label(P1, "Label4", {24, 6, 452, 34});
-    RichEdit1 = make<QTextEdit>(P1, "RichEdit1", {24, 42, 452, 160});
-    Label11 = label(P1, "Label11", {24, 208, 452, 34});
-    CheckBox1 = make<QCheckBox>(P1, "CheckBox1", {24, 210, 452, 22});
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
-        if (page_ == LicencePage) BtnNext->setEnabled(on);
+void TForm1::buildInnerPages()
+{
+
+    licenceIntro_ = label(licencePanel_, "Label4", {24, 6, 452, 34});
+    licenceText_ = make<QTextEdit>(licencePanel_, "RichEdit1", {24, 42, 452, 160});
+    licenceHint_ = label(licencePanel_, "Label11", {24, 208, 452, 34});
+    acceptBox_ = make<QCheckBox>(licencePanel_, "CheckBox1", {24, 210, 452, 22});
+    connect(acceptBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (page_ == LicencePage) nextButton_->setEnabled(on);
     });
 
-    Label18 = label(P2, "Label18", {24, 6, 452, 20});
-    RichEdit2 = make<QTextEdit>(P2, "RichEdit2", {24, 30, 452, 214});
-    for (QTextEdit* e : {RichEdit1, RichEdit2}) {
+    readmeIntro_ = label(readmePanel_, "Label18", {24, 6, 452, 20});
+    readmeText_ = make<QTextEdit>(readmePanel_, "RichEdit2", {24, 30, 452, 214});
+    for (QTextEdit* e : {licenceText_, readmeText_}) {
         e->setReadOnly(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
 
-    Label5 = label(P3, "Label5", {24, 6, 452, 34});
-    LUser = label(P3, "LUser", {24, 48, 452, 18}, false);
-    EUser = make<QLineEdit>(P3, "EUser", {24, 66, 300, 22});
-    LCompany = label(P3, "LCompany", {24, 98, 452, 18}, false);
-    ECompany = make<QLineEdit>(P3, "ECompany", {24, 116, 300, 22});
-    LCustomInfo = label(P3, "LCustomInfo", {24, 148, 452, 18}, false);
-    ECustomInfo = make<QLineEdit>(P3, "ECustomInfo", {24, 166, 300, 22});
+    userInfoIntro_ = label(userInfoPanel_, "Label5", {24, 6, 452, 34});
+    userLabel_ = label(userInfoPanel_, "LUser", {24, 48, 452, 18}, false);
+    userField_ = make<QLineEdit>(userInfoPanel_, "EUser", {24, 66, 300, 22});
+    companyLabel_ = label(userInfoPanel_, "LCompany", {24, 98, 452, 18}, false);
+    companyField_ = make<QLineEdit>(userInfoPanel_, "ECompany", {24, 116, 300, 22});
+    customLabel_ = label(userInfoPanel_, "LCustomInfo", {24, 148, 452, 18}, false);
+    customField_ = make<QLineEdit>(userInfoPanel_, "ECustomInfo", {24, 166, 300, 22});
 
-    make<QLabel>(P4, "Icon4", {24, 8, 32, 32})->setPixmap(pageIcon(false));
-    Label10 = label(P4, "Label10", {66, 8, 410, 34});
-    Label6 = label(P4, "Label6", {24, 52, 452, 34});
-    GroupBox1 = make<QGroupBox>(P4, "GroupBox1", {24, 94, 452, 62});
-    Edit1 = make<QLineEdit>(GroupBox1, "Edit1", {12, 26, 336, 24});
-    Edit1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { refreshFreeSpace(); });
-    Button4 = make<QPushButton>(GroupBox1, "Button4", {356, 25, 86, 26});
-    connect(Button4, &QPushButton::clicked, this, &TForm1::browse);
-    LSpaceRequired = label(P4, "LSpaceRequired", {24, 196, 452, 18}, false);
-    LSpaceFree = label(P4, "LSpaceFree", {24, 218, 452, 18}, false);
+    make<QLabel>(destinationPanel_, "Icon4", {24, 8, 32, 32})->setPixmap(pageIcon(false));
+    destinationIntro_ = label(destinationPanel_, "Label10", {66, 8, 410, 34});
+    browseHint_ = label(destinationPanel_, "Label6", {24, 52, 452, 34});
+    destinationFrame_ = make<QGroupBox>(destinationPanel_, "GroupBox1", {24, 94, 452, 62});
+    destinationField_ = make<QLineEdit>(destinationFrame_, "Edit1", {12, 26, 336, 24});
+    destinationField_->installEventFilter(this);
+    connect(destinationField_, &QLineEdit::textChanged, this, [this] { refreshFreeSpace(); });
+    browseButton_ = make<QPushButton>(destinationFrame_, "Button4", {356, 25, 86, 26});
+    browseButton_->setAutoDefault(true);
+    connect(browseButton_, &QPushButton::clicked, this, &TForm1::browse);
+    spaceRequired_ = label(destinationPanel_, "LSpaceRequired", {24, 196, 452, 18}, false);
+    spaceFree_ = label(destinationPanel_, "LSpaceFree", {24, 218, 452, 18}, false);
 
-    make<QLabel>(P5, "Icon5", {24, 8, 32, 32})->setPixmap(pageIcon(true));
-    Label3 = label(P5, "Label3", {66, 8, 410, 34});
-    ComboBox1 = make<QComboBox>(P5, "ComboBox1", {24, 52, 452, 24});
-    ComboBox1->setEditable(true);
-    CheckBox2 = make<QCheckBox>(P5, "CheckBox2", {24, 84, 452, 22});
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) ComboBox1->setEditText(s_.expand(s_.settings().programGroup));
-        ComboBox1->setEnabled(!on && !s_.programGroupLocked());
+    make<QLabel>(groupPanel_, "Icon5", {24, 8, 32, 32})->setPixmap(pageIcon(true));
+    groupIntro_ = label(groupPanel_, "Label3", {66, 8, 410, 34});
+    groupList_ = make<QComboBox>(groupPanel_, "ComboBox1", {24, 52, 452, 24});
+    groupList_->setEditable(true);
+    groupList_->setInsertPolicy(QComboBox::NoInsert);
+    groupList_->installEventFilter(this);
+    noGroupBox_ = make<QCheckBox>(groupPanel_, "CheckBox2", {24, 84, 452, 22});
+    connect(noGroupBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) groupList_->setEditText(s_.expand(s_.settings().programGroup));
+        groupList_->setEnabled(!on && !s_.programGroupLocked());
     });
-    CheckBox3 = make<QCheckBox>(P5, "CheckBox3", {24, 190, 452, 22});
-    CheckBox4 = make<QCheckBox>(P5, "CheckBox4", {24, 214, 452, 22});
+    desktopBox_ = make<QCheckBox>(groupPanel_, "CheckBox3", {24, 190, 452, 22});
+    quickLaunchBox_ = make<QCheckBox>(groupPanel_, "CheckBox4", {24, 214, 452, 22});
 
-    Label7 = label(P6, "Label7", {24, 6, 452, 34});
-    Memo1 = make<QPlainTextEdit>(P6, "Memo1", {24, 44, 452, 200});
-    Memo1->setReadOnly(true);
+    summaryIntro_ = label(summaryPanel_, "Label7", {24, 6, 452, 34});
+    summary_ = make<QPlainTextEdit>(summaryPanel_, "Memo1", {24, 44, 452, 200});
+    summary_->setReadOnly(true);
 
-    Label8 = label(P7, "Label8", {24, 16, 452, 18}, false);
-    Label14 = label(P7, "Label14", {24, 40, 452, 18}, false);
-    ProgressBar1 = make<QProgressBar>(P7, "ProgressBar1", {24, 66, 452, 20});
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
+    statusLine_ = label(progressPanel_, "Label8", {24, 16, 452, 18}, false);
+    itemLine_ = label(progressPanel_, "Label14", {24, 40, 452, 18}, false);
+    progressBar_ = make<QProgressBar>(progressPanel_, "ProgressBar1", {24, 66, 452, 20});
+    progressBar_->setRange(0, 100);
+    progressBar_->setTextVisible(false);
+}
 
-    line(this, 314);
-    BtnBack = make<QPushButton>(this, "BtnBack", {249, kButtonTop, 75, 23});
-    BtnNext = make<QPushButton>(this, "BtnNext", {324, kButtonTop, 75, 23});
-    BtnCancel = make<QPushButton>(this, "BtnCancel", {413, kButtonTop, 75, 23});
-    BtnBack->setText(QStringLiteral("< &Back"));
-    BtnNext->setText(QStringLiteral("&Next >"));
-    BtnCancel->setText(QStringLiteral("&Cancel"));
-    BtnBack->hide();
-    connect(BtnBack, &QPushButton::clicked, this, &TForm1::back);
-    connect(BtnNext, &QPushButton::clicked, this, &TForm1::next);
-    connect(BtnCancel, &QPushButton::clicked, this, &TForm1::close);
-
-    // What the start worked out goes into the controls.
-    ComboLng->addItems(s_.languages());
-    ComboLng->setCurrentIndex(s_.activeLanguage());
-    Edit1->setText(s_.entries().installDir);
-    Edit1->setReadOnly(s_.destinationLocked());
-    Button4->setEnabled(!s_.destinationLocked());
-    ComboBox1->addItems(s_.programGroups());
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1->setEnabled(!s_.programGroupLocked());
-    CheckBox2->setEnabled(!s_.programGroupLocked());
+// What the start worked out goes into the controls.
+void TForm1::applyStart()
+{
+    languageList_->addItems(s_.languages());
+    languageList_->setCurrentIndex(s_.activeLanguage());
+    destinationField_->setText(s_.entries().installDir);
+    destinationField_->setReadOnly(s_.destinationLocked());
+    browseButton_->setEnabled(!s_.destinationLocked());
+    groupList_->addItems(s_.programGroups());
+    groupList_->setCurrentIndex(0);
+    groupList_->setEnabled(!s_.programGroupLocked());
+    noGroupBox_->setEnabled(!s_.programGroupLocked());
     const InstallChoices& c = s_.choices();
-    CheckBox3->setVisible(c.desktopVisible);
-    CheckBox3->setChecked(c.desktopChecked);
-    CheckBox4->setVisible(c.quickLaunchVisible);
-    CheckBox4->setChecked(c.quickLaunchChecked);
-    applyLanguage();
+    desktopBox_->setVisible(c.desktopVisible);
+    desktopBox_->setChecked(c.desktopChecked);
+    quickLaunchBox_->setVisible(c.quickLaunchVisible);
+    quickLaunchBox_->setChecked(c.quickLaunchChecked);
 }
 
 QString TForm1::lang(const char* section, int key) const { return shown(s_.raw(section, key)); }
@@ -283,207 +306,231 @@ void TForm1::applyLanguage()
     const QString title = s_.text("Title", 0);
     setWindowTitle(title);
     QApplication::setApplicationDisplayName(title);
-    Label1->setText(langExpanded("Language", 0));
-    Label2->setText(langExpanded("Language", 1));
-    BtnBack->setText(lang("Buttons", 0));
-    BtnNext->setText(lang("Buttons", 1));
-    BtnCancel->setText(lang("Buttons", 2));
+    title_->setText(langExpanded("Language", 0));
+    text_->setText(langExpanded("Language", 1));
+    backButton_->setText(lang("Buttons", 0));
+    nextButton_->setText(lang("Buttons", 1));
+    cancelButton_->setText(lang("Buttons", 2));
 }
 
 void TForm1::syncEntries()
 {
     WizardEntries& e = s_.entries();
-    e.installDir = Edit1->text();
-    e.programGroup = ComboBox1->currentText();
-    e.userName = EUser->text();
-    e.userCompany = ECompany->text();
-    e.customUserInfo = ECustomInfo->text();
+    e.installDir = destinationField_->text();
+    e.programGroup = groupList_->currentText();
+    e.userName = userField_->text();
+    e.userCompany = companyField_->text();
+    e.customUserInfo = customField_->text();
     InstallChoices& c = s_.choices();
-    c.noProgramGroup = CheckBox2->isChecked();
-    c.desktopChecked = CheckBox3->isChecked();
-    c.quickLaunchChecked = CheckBox4->isChecked();
+    c.noProgramGroup = noGroupBox_->isChecked();
+    c.desktopChecked = desktopBox_->isChecked();
+    c.quickLaunchChecked = quickLaunchBox_->isChecked();
 }
 
 void TForm1::begin() { showPage(LanguagePage, true); }
 
+void TForm1::resetPage()
+{
+    backButton_->show();
+    nextButton_->show();
+    cancelButton_->show();
+    nextButton_->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             sidePanel_, innerPanel_, licencePanel_, readmePanel_, userInfoPanel_, destinationPanel_, groupPanel_,
+             summaryPanel_, progressPanel_, languageList_, launchBox_, readmeBox_, customBox_, restartGroup_})
+        w->hide();
+    backButton_->setText(lang("Buttons", 0));
+    nextButton_->setText(lang("Buttons", 1));
+    cancelButton_->setText(lang("Buttons", 2));
+}
+
 void TForm1::showPage(int n, bool forward)
 {
-    BtnBack->show();
-    BtnNext->show();
-    BtnCancel->show();
-    BtnNext->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel2, P1, P2, P3, P4, P5, P6, P7, ComboLng,
-                                                      CheckLaunchFile, CheckViewReadme, CheckCustomRun, RadioGroup1})
-        w->hide();
-    BtnBack->setText(lang("Buttons", 0));
-    BtnNext->setText(lang("Buttons", 1));
-    BtnCancel->setText(lang("Buttons", 2));
+    resetPage();
     syncEntries();
-    if (n < LanguagePage) n = LanguagePage;
-    if (n <= SummaryPage) {
-        const PageView v = resolvePage(s_.switches(), n, forward);
-        n = v.page;
-        BtnBack->setVisible(v.backVisible);
-        if (v.nextInstalls) BtnNext->setText(lang("Buttons", 3));
+    const PageView v = resolvePage(s_.switches(), std::max<int>(n, LanguagePage), forward);
+    backButton_->setVisible(v.backVisible);
+    if (v.nextInstalls) nextButton_->setText(lang("Buttons", 3));
+    page_ = v.page;
+    focus_ = nextButton_;
+    // A switch, not a table of member pointers: GCC's bounds check misreads such tables.
+    switch (page_) {
+    case LanguagePage: enterLanguage(); break;
+    case WelcomePage: enterWelcome(); break;
+    case LicencePage: enterLicence(); break;
+    case ReadmePage: enterReadme(); break;
+    case UserInfoPage: enterUserInfo(); break;
+    case DestinationPage: enterDestination(); break;
+    case ProgramGroupPage: enterProgramGroup(); break;
+    case SummaryPage: enterSummary(); break;
+    case InstallingPage: enterInstalling(); break;
+    case FinishPage: enterFinish(); break;
     }
-    page_ = n;
-    const auto inner = [this](QFrame* content, const char* section) {
-        Panel2->show();
-        content->show();
-        Text1->setText(langExpanded(section, 0));
-        Text2->setText(langExpanded(section, 1));
-    };
-    QWidget* focus = BtnNext;
-    switch (n) {
-    case LanguagePage:
-        Panel1->show();
-        ComboLng->show();
-        Label1->setText(langExpanded("Language", 0));
-        Label2->setText(langExpanded("Language", 1));
-        break;
-    case WelcomePage:
-        Panel1->show();
-        Label1->setText(langExpanded("Welcome", 0));
-        Label2->setText(langExpanded("Welcome", 1));
-        break;
-    case LicencePage:
-        inner(P1, "LicenseAgreement");
-        Label4->setText(langExpanded("LicenseAgreement", 2));
-        Label11->setText(langExpanded("LicenseAgreement", 3));
-        CheckBox1->setText(langExpanded("LicenseAgreement", 4));
-        RichEdit1->setHtml(richTextFileToHtml(s_.licencePath()));
-        if (s_.settings().acceptAgreement) {
-            CheckBox1->setChecked(false);
-            CheckBox1->show();
-            Label11->hide();
-            BtnNext->setEnabled(false);
-            focus = CheckBox1;
-        } else {
-            CheckBox1->setChecked(true);
-            CheckBox1->hide();
-            Label11->show();
-            BtnNext->setText(lang("Buttons", 11));
-        }
-        break;
-    case ReadmePage:
-        inner(P2, "Readme");
-        Label18->setText(langExpanded("Readme", 2));
-        RichEdit2->setHtml(richTextFileToHtml(s_.readmePath()));
-        break;
-    case UserInfoPage:
-        inner(P3, "UserInformation");
-        Label5->setText(langExpanded("UserInformation", 2));
-        fillUserInfo();
-        for (QLineEdit* e : {EUser, ECompany, ECustomInfo})
-            if (!e->isHidden()) {
-                focus = e;
-                break;
-            }
-        break;
-    case DestinationPage:
-        inner(P4, "DestinationFolder");
-        Label10->setText(langExpanded("DestinationFolder", 2));
-        Label6->setText(langExpanded("DestinationFolder", 3));
-        Label6->setVisible(Button4->isEnabled());
-        GroupBox1->setTitle(langExpanded("DestinationFolder", 4));
-        Button4->setText(lang("Buttons", 7));
-        LSpaceRequired->setText(
-            shown(s_.expand(s_.raw("DestinationFolder", 5)
-                                .replace(QStringLiteral("%s"),
-                                         sizeText(static_cast<uint64_t>(std::max(0, s_.settings().filesSize)))))));
-        refreshFreeSpace();
-        break;
-    case ProgramGroupPage:
-        inner(P5, "ShortcutsFolder");
-        Label3->setText(langExpanded("ShortcutsFolder", 2));
-        CheckBox2->setText(langExpanded("ShortcutsFolder", 3));
-        CheckBox3->setText(langExpanded("ShortcutsFolder", 4));
-        CheckBox4->setText(langExpanded("ShortcutsFolder", 5));
-        break;
-    case SummaryPage: {
-        inner(P6, "ReadyToInstall");
-        Label7->setText(langExpanded("ReadyToInstall", 2));
-        const SummaryTexts t{lang("Setup", 0), lang("Setup", 1), lang("Setup", 2), langExpanded("ShortcutsFolder", 4),
-                             langExpanded("ShortcutsFolder", 5)};
-        Memo1->setPlainText(shown(summaryText(t, Edit1->text(), ComboBox1->currentText(), CheckBox2->isChecked(),
-                                              !CheckBox3->isHidden() && CheckBox3->isChecked(),
-                                              !CheckBox4->isHidden() && CheckBox4->isChecked())));
-        break;
-    }
-    case InstallingPage:
-        inner(P7, "Install");
-        Label8->setText(lang("Install", 2));
-        Label14->clear();
-        ProgressBar1->setValue(0);
-        BtnBack->hide();
-        BtnNext->hide();
-        BtnCancel->setFocus();
-        install();
-        return;
-    case FinishPage: {
-        const SetupSettings& st = s_.settings();
-        Panel1->show();
-        Label1->setText(langExpanded("SetupComplete", 0));
-        Label2->setText(langExpanded("SetupComplete", 1) + QStringLiteral("\n\n") +
-                        langExpanded("SetupComplete", s_.errors() ? 2 : 3));
-        CheckLaunchFile->setText(langExpanded("SetupComplete", 4));
-        CheckViewReadme->setText(langExpanded("SetupComplete", 5));
-        CheckCustomRun->setText(shown(s_.expand(st.customActionName)));
-        BtnBack->hide();
-        BtnCancel->hide();
-        BtnNext->setText(lang("Buttons", 8));
-        if (st.restartComputer) {
-            RadioGroup1->show();
-            Label2->setText(langExpanded("SetupComplete", 6));
-            RadioGroup1->setTitle(langExpanded("SetupComplete", 7));
-            restartNow_->setText(langExpanded("SetupComplete", 8));
-            restartLater_->setText(langExpanded("SetupComplete", 9));
-            restartNow_->setChecked(true);
-        }
-        const std::tuple<QCheckBox*, bool, bool> boxes[] = {{CheckLaunchFile, st.launchFile, st.launchFileChecked},
-                                                            {CheckViewReadme, st.viewReadme, st.viewReadmeChecked},
-                                                            {CheckCustomRun, st.customAction, st.customActionChecked}};
-        for (const auto& [box, visible, checked] : boxes) {
-            box->setVisible(visible);
-            box->setChecked(checked);
-        }
-        // Boxes that are shown stack below the text, above the restart group.
-        int top = st.restartComputer ? 130 : 200;
-        for (const auto& [box, visible, checked] : boxes)
-            if (visible) {
-                box->move(176, top);
-                top += 24;
-            }
-        RadioGroup1->move(176, std::max(top + 6, 200));
-        if (!st.dialogFinish) {
-            next();
-            return;
-        }
-        break;
-    }
-    default: break;
-    }
+    if (page_ == InstallingPage) return install();
+    if (v.pressNext) return next();
     // Titles in some languages take three lines; the text follows the title.
-    if (!Panel1->isHidden()) {
-        Label1->resize(312, Label1->heightForWidth(312));
-        Label2->setGeometry(176, Label1->geometry().bottom() + 10, 312, Label2->heightForWidth(312));
-        ComboLng->move(176, Label2->geometry().bottom() + 12);
+    if (!sidePanel_->isHidden()) {
+        title_->resize(312, title_->heightForWidth(312));
+        text_->setGeometry(176, title_->geometry().bottom() + 10, 312, text_->heightForWidth(312));
+        languageList_->move(176, text_->geometry().bottom() + 12);
     }
-    focus->setFocus();
+    focus_->setFocus();
+}
+
+void TForm1::innerPage(QFrame* content, const char* section)
+{
+    innerPanel_->show();
+    content->show();
+    headerTitle_->setText(langExpanded(section, 0));
+    headerSubtitle_->setText(langExpanded(section, 1));
+}
+
+void TForm1::enterLanguage()
+{
+    sidePanel_->show();
+    languageList_->show();
+    title_->setText(langExpanded("Language", 0));
+    text_->setText(langExpanded("Language", 1));
+}
+
+void TForm1::enterWelcome()
+{
+    sidePanel_->show();
+    title_->setText(langExpanded("Welcome", 0));
+    text_->setText(langExpanded("Welcome", 1));
+}
+
+void TForm1::enterLicence()
+{
+    innerPage(licencePanel_, "LicenseAgreement");
+    licenceIntro_->setText(langExpanded("LicenseAgreement", 2));
+    licenceHint_->setText(langExpanded("LicenseAgreement", 3));
+    acceptBox_->setText(langExpanded("LicenseAgreement", 4));
+    licenceText_->setHtml(richTextFileToHtml(s_.licencePath()));
+    const bool mustAccept = s_.settings().acceptAgreement;
+    acceptBox_->setChecked(!mustAccept);
+    acceptBox_->setVisible(mustAccept);
+    licenceHint_->setVisible(!mustAccept);
+    nextButton_->setEnabled(!mustAccept);
+    if (mustAccept)
+        focus_ = acceptBox_;
+    else
+        nextButton_->setText(lang("Buttons", 11));
+}
+
+void TForm1::enterReadme()
+{
+    innerPage(readmePanel_, "Readme");
+    readmeIntro_->setText(langExpanded("Readme", 2));
+    readmeText_->setHtml(richTextFileToHtml(s_.readmePath()));
+}
+
+void TForm1::enterUserInfo()
+{
+    innerPage(userInfoPanel_, "UserInformation");
+    userInfoIntro_->setText(langExpanded("UserInformation", 2));
+    fillUserInfo();
+    for (QLineEdit* e : {userField_, companyField_, customField_})
+        if (!e->isHidden()) {
+            focus_ = e;
+            break;
+        }
+}
+
+void TForm1::enterDestination()
+{
+    innerPage(destinationPanel_, "DestinationFolder");
+    destinationIntro_->setText(langExpanded("DestinationFolder", 2));
+    browseHint_->setText(langExpanded("DestinationFolder", 3));
+    browseHint_->setVisible(browseButton_->isEnabled());
+    destinationFrame_->setTitle(langExpanded("DestinationFolder", 4));
+    browseButton_->setText(lang("Buttons", 7));
+    spaceRequired_->setText(shown(s_.expand(
+        s_.raw("DestinationFolder", 5)
+            .replace(QStringLiteral("%s"), sizeText(static_cast<uint64_t>(std::max(0, s_.settings().filesSize)))))));
+    refreshFreeSpace();
+}
+
+void TForm1::enterProgramGroup()
+{
+    innerPage(groupPanel_, "ShortcutsFolder");
+    groupIntro_->setText(langExpanded("ShortcutsFolder", 2));
+    noGroupBox_->setText(langExpanded("ShortcutsFolder", 3));
+    desktopBox_->setText(langExpanded("ShortcutsFolder", 4));
+    quickLaunchBox_->setText(langExpanded("ShortcutsFolder", 5));
+}
+
+void TForm1::enterSummary()
+{
+    innerPage(summaryPanel_, "ReadyToInstall");
+    summaryIntro_->setText(langExpanded("ReadyToInstall", 2));
+    const SummaryTexts t{lang("Setup", 0), lang("Setup", 1), lang("Setup", 2), langExpanded("ShortcutsFolder", 4),
+                         langExpanded("ShortcutsFolder", 5)};
+    summary_->setPlainText(
+        shown(summaryText(t, destinationField_->text(), groupList_->currentText(), noGroupBox_->isChecked(),
+                          !desktopBox_->isHidden() && desktopBox_->isChecked(),
+                          !quickLaunchBox_->isHidden() && quickLaunchBox_->isChecked())));
+}
+
+void TForm1::enterInstalling()
+{
+    innerPage(progressPanel_, "Install");
+    statusLine_->setText(lang("Install", 2));
+    itemLine_->clear();
+    progressBar_->setValue(0);
+    backButton_->hide();
+    nextButton_->hide();
+    cancelButton_->setFocus();
+}
+
+void TForm1::enterFinish()
+{
+    const SetupSettings& st = s_.settings();
+    sidePanel_->show();
+    title_->setText(langExpanded("SetupComplete", 0));
+    text_->setText(langExpanded("SetupComplete", 1) + QStringLiteral("\n\n") +
+                   langExpanded("SetupComplete", s_.errors() ? 2 : 3));
+    launchBox_->setText(langExpanded("SetupComplete", 4));
+    readmeBox_->setText(langExpanded("SetupComplete", 5));
+    customBox_->setText(shown(s_.expand(st.customActionName)));
+    backButton_->hide();
+    cancelButton_->hide();
+    nextButton_->setText(lang("Buttons", 8));
+    if (st.restartComputer) {
+        restartGroup_->show();
+        text_->setText(langExpanded("SetupComplete", 6));
+        restartGroup_->setTitle(langExpanded("SetupComplete", 7));
+        restartNow_->setText(langExpanded("SetupComplete", 8));
+        restartLater_->setText(langExpanded("SetupComplete", 9));
+        restartNow_->setChecked(true);
+    }
+    const std::tuple<QCheckBox*, bool, bool> boxes[] = {{launchBox_, st.launchFile, st.launchFileChecked},
+                                                        {readmeBox_, st.viewReadme, st.viewReadmeChecked},
+                                                        {customBox_, st.customAction, st.customActionChecked}};
+    // Boxes that are shown stack below the text, above the restart group.
+    int top = st.restartComputer ? 130 : 200;
+    for (const auto& [box, visible, checked] : boxes) {
+        box->setVisible(visible);
+        box->setChecked(checked);
+        if (!visible) continue;
+        box->move(176, top);
+        top += 24;
+    }
+    restartGroup_->move(176, std::max(top + 6, 200));
 }
 
 void TForm1::fillUserInfo()
 {
     const SetupSettings& st = s_.settings();
     const QString star = QStringLiteral("*");
-    LUser->setText(lang("UserInformation", 3) + (st.infoUserNameReq ? star : QString()));
-    LCompany->setText(lang("UserInformation", 4) + (st.infoCompanyReq ? star : QString()));
-    LCustomInfo->setText(shown(s_.expand(st.infoCustomName)) + u':' + (st.infoCustomReq ? star : QString()));
-    EUser->setText(s_.registeredOwner());
-    ECompany->setText(s_.registeredOrganisation());
-    const std::tuple<QLabel*, QLineEdit*, bool> pairs[] = {{LUser, EUser, st.infoUserName},
-                                                           {LCompany, ECompany, st.infoCompany},
-                                                           {LCustomInfo, ECustomInfo, st.infoCustom}};
+    userLabel_->setText(lang("UserInformation", 3) + (st.infoUserNameReq ? star : QString()));
+    companyLabel_->setText(lang("UserInformation", 4) + (st.infoCompanyReq ? star : QString()));
+    customLabel_->setText(shown(s_.expand(st.infoCustomName)) + u':' + (st.infoCustomReq ? star : QString()));
+    userField_->setText(s_.registeredOwner());
+    companyField_->setText(s_.registeredOrganisation());
+    const std::tuple<QLabel*, QLineEdit*, bool> pairs[] = {{userLabel_, userField_, st.infoUserName},
+                                                           {companyLabel_, companyField_, st.infoCompany},
+                                                           {customLabel_, customField_, st.infoCustom}};
     for (const auto& [l, e, on] : pairs) {
         l->setVisible(on);
         e->setVisible(on);
@@ -495,69 +542,77 @@ void TForm1::warn(const QString& text)
     dialogs_.show(this, {text, windowTitle(), SetupMessage::Icon::Warning, SetupMessage::Buttons::Ok, false});
 }
 
+PageInputs TForm1::inputs() const
+{
+    PageInputs in;
+    const std::tuple<QLineEdit*, bool, bool> fields[] = {
+        {userField_, s_.settings().infoUserName, s_.settings().infoUserNameReq},
+        {companyField_, s_.settings().infoCompany, s_.settings().infoCompanyReq},
+        {customField_, s_.settings().infoCustom, s_.settings().infoCustomReq}};
+    for (size_t i = 0; i < in.fields.size(); ++i) {
+        const auto& [field, shownOn, required] = fields[i];
+        in.fields[i] = {shownOn && !field->isHidden(), required, field->text().isEmpty()};
+    }
+    in.destination = destinationField_->text();
+    if (page_ == DestinationPage && !in.destination.isEmpty()) in.freeSpace = s_.freeSpace(in.destination);
+    in.requiredSpace = static_cast<uint64_t>(std::max(0, s_.settings().filesSize));
+    in.programGroup = groupList_->currentText();
+    return in;
+}
+
 void TForm1::next()
 {
-    const SetupSettings& st = s_.settings();
     syncEntries();
-    switch (page_) {
-    case UserInfoPage: {
-        const std::tuple<QLineEdit*, bool> fields[] = {
-            {EUser, st.infoUserNameReq}, {ECompany, st.infoCompanyReq}, {ECustomInfo, st.infoCustomReq}};
-        for (const auto& [field, required] : fields)
-            if (!field->isHidden() && required && field->text().isEmpty()) {
-                field->setFocus();
-                return;
-            }
+    if (page_ == FinishPage) {
+        close();
+        return;
+    }
+    using Kind = LeaveVerdict::Kind;
+    const LeaveVerdict v = leavePage(page_, inputs());
+    switch (v.kind) {
+    case Kind::Go: showPage(page_ + 1, true); break;
+    case Kind::FocusField:
+        std::array<QLineEdit*, 3>{userField_, companyField_, customField_}[v.field]->setFocus();
+        break;
+    case Kind::NoDestination:
+        warn(lang("DestinationFolder", 1));
+        destinationField_->setFocus();
+        break;
+    case Kind::NotEnoughSpace:
+        warn(shown(s_.expand(
+            s_.raw("DestinationFolder", 7).replace(QStringLiteral("%s"), mountOf(destinationField_->text())))));
+        browseButton_->setFocus();
+        break;
+    case Kind::NoProgramGroup:
+        warn(langExpanded("ShortcutsFolder", 0));
+        groupList_->setFocus();
         break;
     }
-    case DestinationPage:
-        if (Edit1->text().isEmpty()) {
-            warn(lang("DestinationFolder", 1));
-            Edit1->setFocus();
-            return;
-        }
-        if (s_.freeSpace(Edit1->text()) < static_cast<uint64_t>(std::max(0, st.filesSize))) {
-            warn(
-                shown(s_.expand(s_.raw("DestinationFolder", 7).replace(QStringLiteral("%s"), mountOf(Edit1->text())))));
-            Button4->setFocus();
-            return;
-        }
-        break;
-    case ProgramGroupPage:
-        if (ComboBox1->currentText().isEmpty()) {
-            warn(langExpanded("ShortcutsFolder", 0));
-            ComboBox1->setFocus();
-            return;
-        }
-        break;
-    case FinishPage: close(); return;
-    default: break;
-    }
-    showPage(page_ + 1, true);
 }
 
 void TForm1::refreshFreeSpace()
 {
-    if (Edit1->text().size() <= 1) {
-        LSpaceFree->clear();
+    if (destinationField_->text().size() <= 1) {
+        spaceFree_->clear();
         return;
     }
-    LSpaceFree->setText(shown(s_.expand(
-        s_.raw("DestinationFolder", 6).replace(QStringLiteral("%s"), sizeText(s_.freeSpace(Edit1->text()))))));
+    spaceFree_->setText(
+        shown(s_.expand(s_.raw("DestinationFolder", 6)
+                            .replace(QStringLiteral("%s"), sizeText(s_.freeSpace(destinationField_->text()))))));
 }
 
 void TForm1::browse()
 {
-    QString current = Edit1->text();
+    QString current = destinationField_->text();
     while (current.size() > 1 && current.endsWith(u'/')) current.chop(1);
     const QString kept = current.mid(current.lastIndexOf(u'/') + 1);
     const auto chosen = dialogs_.chooseFolder(this, langExpanded("DestinationFolder", 0) + u':', current);
     if (!chosen) return;
     QString folder = *chosen;
     if (!folder.endsWith(u'/')) folder += u'/';
-    Edit1->setText(folder + kept);
+    destinationField_->setText(folder + kept);
     refreshFreeSpace();
-    BtnNext->setFocus();
+    nextButton_->setFocus();
 }
 
 void TForm1::install()
@@ -567,19 +622,19 @@ void TForm1::install()
     syncEntries();
     const InstallOutcome outcome = s_.install(*this);
     installing_ = false;
-    Edit1->setText(s_.entries().installDir);
-    switch (outcome) {
-    case InstallOutcome::Completed: showPage(FinishPage, true); break;
-    case InstallOutcome::RetryDestination:
-        // Without the destination page the folder cannot change: ending beats a loop.
-        if (s_.switches().on[DestinationPage]) {
-            showPage(DestinationPage, true);
-            break;
-        }
-        [[fallthrough]];
-    case InstallOutcome::Ended:
-    case InstallOutcome::Cancelled: endSetup(false); break;
-    }
+    destinationField_->setText(s_.entries().installDir);
+    if (const int page = pageAfterInstall(s_.switches(), outcome))
+        showPage(page, true);
+    else
+        endSetup(false);
+}
+
+void TForm1::interrupt()
+{
+    if (installing_)
+        cancelRequested_ = true;
+    else
+        endSetup(false);
 }
 
 void TForm1::endSetup(bool finishing)
@@ -587,10 +642,10 @@ void TForm1::endSetup(bool finishing)
     if (ended_) return;
     if (finishing) {
         SetupSession::Finish f;
-        f.launch = !CheckLaunchFile->isHidden() && CheckLaunchFile->isChecked();
-        f.readme = !CheckViewReadme->isHidden() && CheckViewReadme->isChecked();
-        f.custom = !CheckCustomRun->isHidden() && CheckCustomRun->isChecked();
-        f.restart = !RadioGroup1->isHidden() && restartNow_->isChecked();
+        f.launch = !launchBox_->isHidden() && launchBox_->isChecked();
+        f.readme = !readmeBox_->isHidden() && readmeBox_->isChecked();
+        f.custom = !customBox_->isHidden() && customBox_->isChecked();
+        f.restart = !restartGroup_->isHidden() && restartNow_->isChecked();
         syncEntries();
         if (s_.finish(f))
             dialogs_.show(this, {QStringLiteral("The computer could not be restarted automatically. Please restart it "
@@ -626,9 +681,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     endSetup(true);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && nextButton_->isVisible() && nextButton_->isEnabled())
+        return nextButton_->click();
+    if (key == Qt::Key_Escape && cancelButton_->isVisible()) return cancelButton_->click();
+    QWidget::keyPressEvent(event);
+}
+
+// The lists and the folder field would keep Enter for themselves; there it acts as Next too.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == ComboLng)) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == destinationField_ || watched == languageList_ || watched == groupList_)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             next();
@@ -640,20 +706,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::status(const QString& s)
 {
-    Label8->setText(shown(s));
+    statusLine_->setText(shown(s));
     QCoreApplication::processEvents();
 }
 
 void TForm1::item(const QString& s)
 {
-    Label14->setText(Label14->fontMetrics().elidedText(s, Qt::ElideMiddle, Label14->width()));
+    itemLine_->setText(itemLine_->fontMetrics().elidedText(s, Qt::ElideMiddle, itemLine_->width()));
     QCoreApplication::processEvents();
 }
 
 void TForm1::progress(int p)
 {
-    ProgressBar1->setValue(std::clamp(p, 0, 100));
-    emit installProgressed(ProgressBar1->value());
+    progressBar_->setValue(std::clamp(p, 0, 100));
+    emit installProgressed(progressBar_->value());
     QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The setup wizard: one fixed window whose pages follow the script and the language.
+// Which page shows and what Next checks come from the page table (WizardFlow); the
+// window enters a page, fills it and shows what the checks and the installation report.
 #include "SetupDialogs.h"
 #include "SetupSession.h"
 
@@ -32,6 +34,9 @@ public:
     // Shows page 1 going forward, as the first activation does.
     void begin();
     void showPage(int page, bool forward);
+    // Told to stop from outside (a signal): the installation stops in order, or the
+    // setup ends without its finishing actions.
+    void interrupt();
 
 signals:
     void finished();
@@ -39,22 +44,42 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses Next (Install, Finish), the default button; Escape presses Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    void buildSidePanel();
+    void buildInnerPanel();
+    void buildInnerPages();
+    void applyStart();
     void applyLanguage();
     void syncEntries();
     QString lang(const char* section, int key) const;
     QString langExpanded(const char* section, int key);
     void warn(const QString& text);
+    void resetPage();
+    void innerPage(QFrame* content, const char* section);
     void next();
     void back() { showPage(page_ - 1, false); }
+    PageInputs inputs() const;
     void browse();
     void refreshFreeSpace();
     void fillUserInfo();
     void install();
     void endSetup(bool finishing);
+
+    void enterLanguage();
+    void enterWelcome();
+    void enterLicence();
+    void enterReadme();
+    void enterUserInfo();
+    void enterDestination();
+    void enterProgramGroup();
+    void enterSummary();
+    void enterInstalling();
+    void enterFinish();
 
     void status(const QString& s) override;
     void item(const QString& s) override;
@@ -67,27 +92,38 @@ private:
     SetupSession& s_;
     SetupDialogs& dialogs_;
     int page_ = 0;
+    QWidget* focus_ = nullptr;   // what the page being entered gives the focus to
     bool installing_ = false, cancelRequested_ = false, ended_ = false, closing_ = false;
 
-    QFrame *Panel1, *Panel2, *header_, *P1, *P2, *P3, *P4, *P5, *P6, *P7;
-    QLabel *Image1, *Image2, *Label1, *Label2, *Text1, *Text2;
-    QComboBox* ComboLng;
-    QCheckBox *CheckLaunchFile, *CheckViewReadme, *CheckCustomRun;
-    QGroupBox* RadioGroup1;
+    // The side panel of the language, welcome and finish pages.
+    QFrame* sidePanel_;
+    QLabel *sidePicture_, *title_, *text_;
+    QComboBox* languageList_;
+    QCheckBox *launchBox_, *readmeBox_, *customBox_;
+    QGroupBox* restartGroup_;
     QRadioButton *restartNow_, *restartLater_;
-    QPushButton *BtnBack, *BtnNext, *BtnCancel;
-    QLabel *Label4, *Label11, *Label18, *Label5, *LUser, *LCompany, *LCustomInfo;
-    QTextEdit *RichEdit1, *RichEdit2;
-    QCheckBox* CheckBox1;
-    QLineEdit *EUser, *ECompany, *ECustomInfo;
-    QLabel *Label10, *Label6, *LSpaceRequired, *LSpaceFree, *Label3, *Label7, *Label8, *Label14;
-    QGroupBox* GroupBox1;
-    QLineEdit* Edit1;
-    QPushButton* Button4;
-    QComboBox* ComboBox1;
-    QCheckBox *CheckBox2, *CheckBox3, *CheckBox4;
-    QPlainTextEdit* Memo1;
-    QProgressBar* ProgressBar1;
+    // The inner pages: a header and one content panel each.
+    QFrame *innerPanel_, *header_;
+    QLabel *headerTitle_, *headerSubtitle_, *headerPicture_;
+    QFrame *licencePanel_, *readmePanel_, *userInfoPanel_, *destinationPanel_, *groupPanel_, *summaryPanel_,
+        *progressPanel_;
+    QLabel *licenceIntro_, *licenceHint_, *readmeIntro_;
+    QTextEdit *licenceText_, *readmeText_;
+    QCheckBox* acceptBox_;
+    QLabel *userInfoIntro_, *userLabel_, *companyLabel_, *customLabel_;
+    QLineEdit *userField_, *companyField_, *customField_;
+    QLabel *destinationIntro_, *browseHint_, *spaceRequired_, *spaceFree_;
+    QGroupBox* destinationFrame_;
+    QLineEdit* destinationField_;
+    QPushButton* browseButton_;
+    QLabel* groupIntro_;
+    QComboBox* groupList_;
+    QCheckBox *noGroupBox_, *desktopBox_, *quickLaunchBox_;
+    QLabel* summaryIntro_;
+    QPlainTextEdit* summary_;
+    QLabel *statusLine_, *itemLine_;
+    QProgressBar* progressBar_;
+    QPushButton *backButton_, *nextButton_, *cancelButton_;
 };
 
 }   // namespace kx

@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "PackageWriter.h"
+#include "common/CommandLine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,12 +76,20 @@ bool buildPackage(const QString& root, QString& setup)
 
 int main(int argc, char** argv)
 {
+    const tz::cli::Parsed args = tz::cli::parse(
+        {.command = QStringLiteral("tz-setup-gallery"),
+         .summary = QStringLiteral("Writes pictures of the setup wizard on each of its pages into FOLDER."),
+         .operands = QStringLiteral("FOLDER"),
+         .maxOperands = -1,
+         .toolkitOptions = true},
+        argc, argv);
+    if (args.exitCode) return *args.exitCode;
     QApplication app(argc, argv);
-    if (argc != 2) {
+    if (args.operands.size() != 1) {
         std::fprintf(stderr, "usage: tz-setup-gallery FOLDER\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = args.operands[0];
     QDir().mkpath(out);
     QTemporaryDir root;
     QString setup;

@@ -1,19 +1,22 @@
 #include "shell/windows/Splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 
 #include "common/Controls.h"
 #include "common/DrawnIcons.h"
-
 #include "common/Units.h"
 #include "shell/MainPageRules.h"
-#include <QPainter>
 
 namespace tz {
 namespace {
+
+// The bar moves on screen once a frame: window events run that often, not every step.
+constexpr qint64 kFrameMs = 16;
 
 QLabel* textLabel(QWidget* parent, const char* name, const char* text, const QRect& r, const FontSpec& font,
                   const QColor& color, Qt::Alignment align)
@@ -102,6 +105,8 @@ void Splash::activated()
     if (started_) return;
     started_ = true;
     const int fullWidth = track_->width();
+    QElapsedTimer frame;
+    frame.start();
     for (int i = 1; i <= shell::kSplashSteps; ++i) {
         const shell::SplashStep step = shell::splashStep(i, fullWidth);
         bar_->resize(step.barWidth, bar_->height());
@@ -112,7 +117,10 @@ void Splash::activated()
             Forms::unload(formName());
             return;
         }
-        QApplication::processEvents();
+        if (frame.hasExpired(kFrameMs)) {
+            QApplication::processEvents();
+            frame.restart();
+        }
     }
 }
 

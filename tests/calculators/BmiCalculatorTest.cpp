@@ -4,8 +4,6 @@
 
 using namespace tz::bmi;
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 TEST(BmiCalculator, BodyMassIndex)
 {
     const struct {

@@ -8,8 +8,6 @@
 
 using namespace tz::loan;
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kAmount = "Please enter a valid amount";

@@ -8,8 +8,6 @@
 
 using namespace tz::mathcalc;
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const std::map<QString, Key>& keysByCaption()

@@ -7,8 +7,6 @@
 
 using namespace tz::scientific;
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Action = std::function<Outcome(Engine&)>;

@@ -165,22 +165,6 @@ TEST(FileOperations, RenamesStayInTheirFolderAndNeverReplace)
     EXPECT_EQ(t.read("d2/x"), "x");
 }
 
-TEST(FileOperations, DeletingAFolderWithSubfoldersTakesOnlyItsOwnFiles)
-{
-    Tree t;
-    t.write("top/a.txt", "a");
-    t.write("top/b.txt", "b");
-    t.write("top/sub/deep.txt", "deep");
-    const Result r = deleteFolderAndFiles(t.path("top"));
-    EXPECT_EQ(r.number, ENOTEMPTY);
-    EXPECT_EQ(t.entries("top"), QStringList({"sub"}));
-    EXPECT_EQ(t.read("top/sub/deep.txt"), "deep");
-    ASSERT_TRUE(deleteFile(t.path("top/sub/deep.txt")).ok());
-    EXPECT_TRUE(deleteFolderAndFiles(t.path("top/sub")).ok());
-    EXPECT_TRUE(deleteFolderAndFiles(t.path("top")).ok());
-    EXPECT_FALSE(deleteFile(t.path("top")).ok());
-}
-
 TEST(FileOperations, CreatingAFolderTellsExistsOrAccessFromOtherFailures)
 {
     Tree t;

@@ -51,6 +51,9 @@ const char* const kTyped[] = {
     "x / y",
     "x ^ y",
     "((x = y) + (x <> y) * (x >= y) - (x < 1)) * x",
+    // Parts that come again are computed once, except those that can name an error.
+    "x*y + SIN(x*y) - x*y*(x*y) / (1 + x*y)",
+    "LOG(x) + LN(y) + LOG(x)",
 };
 
 TEST(FastPath, MatchesTheVariantEvaluatorEverywhere)
@@ -75,6 +78,9 @@ TEST(FastPath, MatchesTheVariantEvaluatorEverywhere)
                 EXPECT_EQ(slow.kind, fast->boolean() ? Kind::Boolean : Kind::Double) << x << ", " << y;
                 EXPECT_EQ(std::bit_cast<uint64_t>(slow.num), std::bit_cast<uint64_t>(r)) << x << ", " << y;
                 EXPECT_EQ(slowError.code, domain == numeric::Domain::None ? 0 : 5) << x << ", " << y;
+                if (slowError.code == 5) {
+                    EXPECT_EQ(slowError.evaluationMessage, uint8_t(domain)) << x << ", " << y;
+                }
             }
         }
         EXPECT_GT(ran, 0);

@@ -7,8 +7,6 @@
 
 using namespace expr;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QString lines(const MathGridModel& m, int axis) { return m.grid.text(GridInfo::box(axis, GridInfo::Lines)); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "science/BioRhythm.h"
 
@@ -112,29 +113,67 @@ TEST(BioRhythm, DayLabelsAroundTheReportDate)
     EXPECT_EQ(labels[28], "15");
 }
 
+TEST(BioRhythm, TheFourCyclesInTheirOrderWithPeriodAndColour)
+{
+    const struct {
+        const char* name;
+        int period;
+        uint32_t colour;
+    } design[] = {{"Physical", 23, 0xFF0000},
+                  {"Intellectual", 33, 0x00FF00},
+                  {"Emotional", 28, 0x0000FF},
+                  {"Intuitional", 38, 0x00FFFF}};
+    ASSERT_EQ(std::size(kCycles), std::size(design));
+    for (size_t i = 0; i < std::size(design); ++i) {
+        EXPECT_STREQ(kCycles[i].name, design[i].name) << i;
+        EXPECT_EQ(kCycles[i].period, design[i].period) << design[i].name;
+        EXPECT_EQ(kCycles[i].colour, design[i].colour) << design[i].name;
+    }
+}
+
+TEST(BioRhythm, HalfWavesWorkedByHandFor100DaysLived)
+{
+    // x = 14.5 - (100 mod P) + P/4 is a maximum; stepped left off the chart, then in half
+    // periods to the right, keeping every arc that reaches x >= 0.
+    struct Wave {
+        double vertex;
+        bool top;
+    };
+    const struct {
+        int period;
+        std::vector<Wave> waves;
+    } cases[] = {
+        {23, {{0.75, false}, {12.25, true}, {23.75, false}, {35.25, true}, {46.75, false}}},
+        {33, {{5.25, false}, {21.75, true}, {38.25, false}}},
+        {28, {{5.5, true}, {19.5, false}, {33.5, true}, {47.5, false}}},
+        {38, {{0, true}, {19, false}, {38, true}, {57, false}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<HalfWave> got = halfWaves(100, c.period);
+        ASSERT_EQ(got.size(), c.waves.size()) << c.period;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_DOUBLE_EQ(got[i].vertex, c.waves[i].vertex) << c.period << " wave " << i;
+            EXPECT_EQ(got[i].top, c.waves[i].top) << c.period << " wave " << i;
+        }
+    }
+}
+
 TEST(BioRhythm, OnTheBirthDateEveryCycleRisesThroughTheCentreAtTheReportLine)
 {
-    for (const Cycle& cycle : kCycles) {
-        const std::vector<HalfWave> waves = halfWaves(0, cycle.period);
-        const double quarter = cycle.period / 4.0;
-        bool found = false;
-        for (const HalfWave& w : waves) {
-            if (w.top && std::abs(w.vertex - quarter - 14.5) < 1e-9) found = true;
-        }
-        EXPECT_TRUE(found) << cycle.name;
-        // Arcs cover the chart without gaps: each starts where the last ended.
-        for (size_t i = 1; i < waves.size(); ++i) {
-            EXPECT_NEAR(waves[i].vertex - waves[i - 1].vertex, cycle.period / 2.0, 1e-9);
-            EXPECT_NE(waves[i].top, waves[i - 1].top);
-        }
-        EXPECT_LE(waves.front().vertex - quarter, 0);
-        EXPECT_GE(waves.back().vertex + quarter, 29);
+    for (const int period : {23, 28, 33, 38}) {
+        const double quarter = period / 4.0;
+        bool rises = false;
+        for (const HalfWave& w : halfWaves(0, period)) rises = rises || (w.top && w.vertex - quarter == 14.5);
+        EXPECT_TRUE(rises) << period;
     }
+    // A parabola through the centre line a quarter period either side of its vertex.
     const HalfWave top{10, true};
     EXPECT_DOUBLE_EQ(halfWaveY(top, 28, 10), 0);
     EXPECT_DOUBLE_EQ(halfWaveY(top, 28, 3), 100);
     EXPECT_DOUBLE_EQ(halfWaveY(top, 28, 17), 100);
+    EXPECT_DOUBLE_EQ(halfWaveY(top, 28, 6.5), 25);
     EXPECT_DOUBLE_EQ(halfWaveY({10, false}, 28, 10), 200);
+    EXPECT_DOUBLE_EQ(halfWaveY({10, false}, 28, 13.5), 175);
 }
 
 TEST(BioRhythm, AboutTextIsEightLines)

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -207,16 +208,19 @@ TEST(Cabinet, SizesThatCannotBeOrDoNotFitStopBeforeWriting)
         const char* what;
         const char* cabinet;
         FreeSpace freeSpace;
+        bool corrupted;
+        int error;
     } cases[] = {
-        {"beyond the folder", "forged.cab", {}},
-        {"more than is free", "plain.cab", [](int) { return std::optional<uint64_t>(11999); }},
+        {"beyond the folder", "forged.cab", {}, true, 0},
+        // Lack of space is a full disk, not a damaged package.
+        {"more than is free", "plain.cab", [](int) { return std::optional<uint64_t>(11999); }, false, ENOSPC},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir / "out");
         const ExtractReport report = extractCabinet(dir / c.cabinet, dir / "out", c.freeSpace);
         EXPECT_FALSE(report.ok) << c.what;
-        EXPECT_TRUE(report.corrupted) << c.what;
-        EXPECT_EQ(report.error, "The setup file is corrupted.") << c.what;
+        EXPECT_EQ(report.corrupted, c.corrupted) << c.what;
+        EXPECT_EQ(report.errorNumber, c.error) << c.what;
         EXPECT_TRUE(test::filesBelow(dir / "out").empty()) << c.what;
     }
     EXPECT_TRUE(extractCabinet(dir / "plain.cab", dir / "out", [](int) { return std::optional<uint64_t>(12000); }).ok);
@@ -238,6 +242,7 @@ TEST(Cabinet, AMemberThatCannotBeWrittenWholeLeavesNothing)
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.errorNumber, EFBIG);
     EXPECT_EQ(test::filesBelow(dir / "out"), std::vector<std::string>{"small.txt"});
 }
 

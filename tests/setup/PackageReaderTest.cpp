@@ -3,8 +3,13 @@
 #include "PackageWriter.h"
 #include "SetupPackage.h"
 #include "SetupTestSupport.h"
+#include "package/PayloadFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,15 +89,22 @@ TEST_F(PackageReaderTest, UnpacksWorkingFilesIntoAPrivateFolderAndPayloadsInOrde
         progress.push_back(copied);
         return true;
     };
-    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record), PayloadStatus::Extracted);
+    // A payload must hold the one file its entry names: another name is a damaged package
+    // and unpacks nothing.
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", {}, "other.bin"), PayloadStatus::ExtractFailed);
+    EXPECT_TRUE(reader.lastExtraction().corrupted);
+    EXPECT_FALSE(fs::exists(dir / "dest"));
+    reader.rewind();
+    EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", record, "app.bin"), PayloadStatus::Extracted);
     EXPECT_EQ(reader.extractPayload(payloads[1].size(), dir / "dest"), PayloadStatus::Extracted);
     EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
     EXPECT_EQ(test::readFile(dir / "dest/Uninstall.exe"), "uninstaller");
-    EXPECT_FALSE(fs::exists(work / "file.cab"));
-    const uint64_t size = payloads[0].size();
-    ASSERT_EQ(progress.size(), (size + 2047) / 2048);
-    for (size_t i = 0; i + 1 < progress.size(); ++i) EXPECT_EQ(progress[i], (i + 1) * 2048);
-    EXPECT_EQ(progress.back(), size);
+    // Payloads are read in place: no copy of a cabinet ever lands in the private folder,
+    // and the progress runs up to the cabinet's size.
+    EXPECT_EQ(test::filesBelow(work), (std::vector<std::string>{"English.lng", "kxsetup.cab", "kxsetup.ini"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), payloads[0].size());
 
     reader.cleanUp();
     EXPECT_TRUE(tempRootEmpty());
@@ -123,29 +135,71 @@ TEST_F(PackageReaderTest, PayloadFailuresAreReportedAndTheCursorStillMoves)
     EXPECT_EQ(reader.extractPayload(payloads[0].size(), dir / "dest", [](uint64_t) { return false; }),
               PayloadStatus::Cancelled);
     EXPECT_EQ(reader.cursor(), start + payloads[0].size());
-    EXPECT_FALSE(fs::exists(reader.workFolder() / "file.cab"));
+    EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
     EXPECT_EQ(reader.extractPayload(payloads[1].size() + 1, dir / "dest"), PayloadStatus::PackageTruncated);
     reader.rewind();
     EXPECT_EQ(reader.extractPayload(payloads[0].size() - 1, dir / "dest"), PayloadStatus::ExtractFailed);
     EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
 }
 
-TEST_F(PackageReaderTest, CopiesExactMultiplesOfTheBlockSize)
+// The files the setup runs on come out of their payloads at start, found by the cabinets'
+// own headers; installing such a payload later places that very file instead of
+// unpacking it again, also for a reader that took the folder over.
+TEST_F(PackageReaderTest, PayloadFilesTheSetupRunsOnAreUnpackedOnceAndPlacedWhenInstalled)
 {
-    // Header, folder, file entry "x", data block header, LZX block header and registers: 86 bytes.
-    payloads = {cabinetBytes({{"x", std::vector<uint8_t>(4096 - 86, 'x')}})};
-    ASSERT_EQ(payloads[0].size(), 4096u);
-    PackageReader reader(package(std::string(2048, 's'), workingCabinet(payloads), payloads));
+    PackageReader reader(standardPackage());
     ASSERT_TRUE(openSetupPackage(reader, temp));
+    const fs::path work = reader.workFolder();
+    EXPECT_FALSE(reader.unpackPayloadFiles({"lib/missing.bin"}));
+    EXPECT_FALSE(reader.unpackPayloadFiles({"../app.bin"}));
+    ASSERT_TRUE(reader.unpackPayloadFiles({"lib/Uninstall.exe", "lib/app.bin"}));
+    EXPECT_EQ(test::readFile(work / "lib/Uninstall.exe"), "uninstaller");
+    ASSERT_EQ(reader.unpacked().size(), 2u);
+    EXPECT_EQ(reader.unpacked()[0].offset, reader.cursor());
+    EXPECT_EQ(reader.unpacked()[0].size, payloads[0].size());
+
+    // A stop before the file is placed leaves nothing; afterwards the file is whole.
+    EXPECT_EQ(reader.extractPayload(
+                  payloads[0].size(), dir / "dest", [](uint64_t) { return false; }, "app.bin"),
+              PayloadStatus::Cancelled);
+    EXPECT_FALSE(fs::exists(dir / "dest/app.bin"));
+    PackageReader engine(reader.setupFile());
+    ASSERT_TRUE(engine.adopt(work, reader.unpacked()));
     std::vector<uint64_t> progress;
-    EXPECT_EQ(reader.extractPayload(4096, dir / "dest",
-                                    [&](uint64_t c) {
-                                        progress.push_back(c);
-                                        return true;
-                                    }),
-              PayloadStatus::Extracted);
-    EXPECT_EQ(progress, (std::vector<uint64_t>{2048, 4096}));
-    EXPECT_EQ(fs::file_size(dir / "dest/x"), 4096u - 86);
+    const auto record = [&](uint64_t read) {
+        progress.push_back(read);
+        return true;
+    };
+    test::writeFile(dir / "dest/app.bin", "an older file");
+    EXPECT_EQ(engine.extractPayload(payloads[0].size(), dir / "dest", record, "app.bin"), PayloadStatus::Extracted);
+    EXPECT_EQ(progress, (std::vector<uint64_t>{0, payloads[0].size()}));
+    EXPECT_EQ(fs::status(dir / "dest/app.bin").permissions(), fs::status(work / "lib/app.bin").permissions());
+    EXPECT_TRUE(fs::equivalent(dir / "dest/app.bin", work / "lib/app.bin"));
+    engine.cleanUp();
+    EXPECT_FALSE(fs::exists(work));
+    EXPECT_TRUE(test::readFile(dir / "dest/app.bin") == std::string(10000, 'a'));
+}
+
+// Across file systems the file is copied with its mode and times.
+TEST(PayloadFiles, AFileOnAnotherFileSystemIsCopiedWhole)
+{
+    test::ScratchDir dir;
+    test::writeFile(dir / "runtime.so", std::string(100000, 'r'));
+    fs::permissions(dir / "runtime.so", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path other = "/dev/shm";
+    struct stat a {
+    }, b{};
+    if (::stat(dir.path().c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 || a.st_dev == b.st_dev ||
+        ::access(other.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no second writable file system";
+    test::ScratchDir there(other);
+    const int folder = ::open(there.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(placeFile(dir / "runtime.so", folder, "runtime.so"), 0);
+    ::close(folder);
+    EXPECT_FALSE(fs::equivalent(dir / "runtime.so", there / "runtime.so"));
+    EXPECT_TRUE(test::readFile(there / "runtime.so") == std::string(100000, 'r'));
+    EXPECT_EQ(fs::status(there / "runtime.so").permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(fs::last_write_time(there / "runtime.so"), fs::last_write_time(dir / "runtime.so"));
 }
 
 TEST_F(PackageReaderTest, EveryDamageEndsAsACorruptedSetupWithNothingLeft)

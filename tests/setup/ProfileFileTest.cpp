@@ -34,6 +34,8 @@ TEST(ProfileFile, ReadsAsTheWindowsProfileFunctionsDo)
     EXPECT_TRUE(p.hasKey("Setup", "NoEquals"));
     EXPECT_EQ(p.keys("shortcuts"), (QStringList{"b", "a", "B"}));
     EXPECT_EQ(p.readString("Shortcuts", "B"), "2");
+    // Read key by key, the duplicate "B" gives the first "b" entry's value.
+    EXPECT_EQ(p.valuesInKeyOrder("SHORTCUTS"), (QStringList{"2", "1", "2"}));
     EXPECT_EQ(p.sectionNames(), (QStringList{"Setup", "setup", "Shortcuts"}));
 }
 

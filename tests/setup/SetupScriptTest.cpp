@@ -337,13 +337,17 @@ TEST_F(ShippedData, ScriptDescribesThisSuite)
                 s.dialogReady && s.dialogFinish);
     EXPECT_FALSE(s.dialogReadme || s.dialogUserInfo);
     EXPECT_TRUE(s.uninstall && s.showAddRemove);
-    EXPECT_EQ(s.filesCount, 2);
-    ASSERT_TRUE(script.fileEntry(0) && script.fileEntry(1));
+    EXPECT_EQ(s.filesCount, 3);
+    ASSERT_TRUE(script.fileEntry(0) && script.fileEntry(1) && script.fileEntry(2));
     EXPECT_TRUE(script.fileEntry(0)->destination.endsWith("/talvane-zuvazeza"));
     EXPECT_TRUE(script.fileEntry(1)->destination.endsWith("/Uninstall.exe"));
+    EXPECT_TRUE(script.fileEntry(2)->destination.endsWith("/talvane-zuvazeza.svg"));
     const auto shortcuts = script.items(ItemSection::Shortcuts);
     ASSERT_EQ(shortcuts.size(), 2u);
-    for (const QStringList& item : shortcuts) EXPECT_TRUE(item[0].startsWith("<ProgramGroup>/"));
+    for (const QStringList& item : shortcuts) {
+        EXPECT_TRUE(item[0].startsWith("<ProgramGroup>/"));
+        EXPECT_EQ(item[5], "<InstallDir>/talvane-zuvazeza.svg");
+    }
 }
 
 TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)
@@ -385,6 +389,7 @@ TEST_F(ShippedData, SixLanguagesCarryEveryKeyWithTheSameMarkers)
     EXPECT_TRUE(QFile::exists(data("L(Default).rtf")));
 }
 
+// Twice the size of their controls, so that they stay sharp at scale 2.
 TEST_F(ShippedData, PicturesHaveTheirSizes)
 {
     const auto header = [&](const char* name) {
@@ -397,8 +402,8 @@ TEST_F(ShippedData, PicturesHaveTheirSizes)
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         return std::pair{w, h};
     };
-    EXPECT_EQ(header("kxwizard.bmp"), (std::pair<int32_t, int32_t>{164, 314}));
-    EXPECT_EQ(header("kxheader.bmp"), (std::pair<int32_t, int32_t>{55, 55}));
+    EXPECT_EQ(header("kxwizard.bmp"), (std::pair<int32_t, int32_t>{2 * 164, 2 * 314}));
+    EXPECT_EQ(header("kxheader.bmp"), (std::pair<int32_t, int32_t>{2 * 55, 2 * 55}));
 }
 
 }   // namespace

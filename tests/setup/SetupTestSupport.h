@@ -12,11 +12,10 @@ namespace kx::test {
 
 class ScratchDir {
 public:
-    ScratchDir()
+    explicit ScratchDir(const std::filesystem::path& root = std::filesystem::temp_directory_path())
     {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kxsetup-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path_ = root / ("kxsetup-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchDir()

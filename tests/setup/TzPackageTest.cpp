@@ -52,9 +52,11 @@ protected:
         test::writeFile(dir / "stub", "#!/bin/sh\nexit 0\n");
         test::writeFile(dir / "payloads/talvane-zuvazeza", std::string(300000, 'm') + "end");
         test::writeFile(dir / "payloads/Uninstall.exe", "uninstaller");
+        test::writeFile(dir / "payloads/talvane-zuvazeza.svg", "<svg/>");
         fs::copy(KX_SETUP_DATA_DIR, dir / "work");
         const std::string create = "create " + q(dir / "setup") + " " + q(dir / "stub") + " " + q(dir / "work") + " " +
-                                   q(dir / "payloads/talvane-zuvazeza") + " " + q(dir / "payloads/Uninstall.exe");
+                                   q(dir / "payloads/talvane-zuvazeza") + " " + q(dir / "payloads/Uninstall.exe") +
+                                   " " + q(dir / "payloads/talvane-zuvazeza.svg");
         Outcome first = run(create);
         EXPECT_EQ(first.code, 0) << first.err;
         std::smatch m;
@@ -88,9 +90,11 @@ TEST_F(TzPackage, CreatesListsAndExtractsTheProductPackage)
     for (const char* name :
          {"English.lng", "Russian.lng", "L(Default).rtf", "kxsetup.ini", "kxwizard.bmp", "kxheader.bmp"})
         EXPECT_NE(list.out.find(std::string("file=") + name + "\n"), std::string::npos) << name;
-    EXPECT_TRUE(
-        std::regex_search(list.out, std::regex(R"(payload=0 \d+ talvane-zuvazeza\npayload=1 \d+ Uninstall.exe\n$)")));
-    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2 + 16 + 2);
+    EXPECT_TRUE(std::regex_search(
+        list.out,
+        std::regex(
+            R"(payload=0 \d+ talvane-zuvazeza\npayload=1 \d+ Uninstall.exe\npayload=2 \d+ talvane-zuvazeza.svg\n$)")));
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2 + 16 + 3);
 
     const Outcome extract = run("extract " + q(setup) + " " + q(dir / "out"));
     ASSERT_EQ(extract.code, 0) << extract.err;
@@ -171,7 +175,7 @@ TEST_F(TzPackage, RefusesOutputsThatAreInputsAndUnreadableInputs)
     EXPECT_EQ(test::readFile(dir / "stub"), stubBefore);
     EXPECT_EQ(test::readFile(dir / "payloads/Uninstall.exe"), payloadBefore);
     EXPECT_EQ(test::filesBelow(dir.path() / "payloads"),
-              (std::vector<std::string>{"Uninstall.exe", "talvane-zuvazeza"}));
+              (std::vector<std::string>{"Uninstall.exe", "talvane-zuvazeza", "talvane-zuvazeza.svg"}));
     // Nothing left beside the output either.
     for (const auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".setup."), std::string::npos) << e.path();

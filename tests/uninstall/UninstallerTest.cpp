@@ -70,6 +70,8 @@ struct Services : SetupServices {
     bool administrator() override { return false; }
     std::optional<QString> installFont(const QString&, const QString&) override { return std::nullopt; }
     LibraryRegistration registerLibrary(const QString&) override { return LibraryRegistration::NotLoaded; }
+    void refreshFonts(const QString& folder) override { calls << QStringLiteral("fonts ") + folder; }
+    bool setWallpaper(const QString&) override { return false; }
     void pause(int) override {}
 };
 
@@ -84,10 +86,10 @@ protected:
         outside = scratch.path() + QStringLiteral("/outside");
         for (const QString& f : {dest, group, outside, scratch.path() + QStringLiteral("/tmp")}) QDir().mkpath(f);
         write(outside + QStringLiteral("/keep.txt"));
-        info.writeString(QStringLiteral("General"), QStringLiteral("InstallDir"), dest);
-        info.writeString(QStringLiteral("General"), QStringLiteral("ProgramGroupDir"), group);
-        for (int i = 0; i <= 5; ++i)
-            info.writeString(QStringLiteral("Messages"), QString::number(i), QStringLiteral("M%1%nend").arg(i));
+        general.installDir = dest;
+        general.programGroupDir = group;
+        general.uninstallSettings = true;
+        for (int i = 0; i <= 5; ++i) info.setMessage(i, QStringLiteral("M%1%nend").arg(i));
     }
 
     SystemFolders folders() const
@@ -103,23 +105,39 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    void record(const QString& section, const QString& value)
+    // A record as the installation writes it; a file with what it holds now.
+    void record(RecordKind kind, const QString& value)
     {
-        info.writeString(section, QString::number(info.keys(section).size()), value);
+        if (kind == RecordKind::Files) {
+            info.addFile({value, fingerprintOf(value)});
+            return;
+        }
+        QStringList fields = value.split(u'?');
+        while (fields.size() > kindInfo(kind).fields) fields[fields.size() - 2] += u'?' + fields.takeLast();
+        while (fields.size() < kindInfo(kind).fields) fields << QString();
+        info.add(kind, fields);
     }
     // Saves the information file beside a copy of the program and runs the second run on it.
-    bool run(const QString& firstRunFolder = {})
+    UninstallResult run(const QString& firstRunFolder = {})
     {
         const QString path = scratch.path() + QStringLiteral("/KXUninstall.ini");
+        info.setGeneral(general);
         EXPECT_TRUE(info.save(path));
         Uninstaller u({host, services, registry, folders(), home});
         return u.work(path, firstRunFolder.isEmpty() ? dest : firstRunFolder);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const SetupMessage& m : host.shown) out << m.text;
+        return out;
     }
     static bool exists(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
 
     QTemporaryDir scratch;
     QString home, dest, group, outside;
-    ProfileFile info;
+    InstallRecord info;
+    RecordGeneral general;
     Host host;
     Services services;
     RegistryStore registry{scratch.path() + QStringLiteral("/registry")};
@@ -127,21 +145,21 @@ protected:
 
 TEST_F(UninstallerTest, RecordsAreUndoneInSectionOrderAndEachSectionFromLastToFirst)
 {
-    record(QStringLiteral("Folders"), dest + QStringLiteral("/a"));
-    record(QStringLiteral("Folders"), dest + QStringLiteral("/a/b"));
-    record(QStringLiteral("Files"), dest + QStringLiteral("/a/b/one"));
-    record(QStringLiteral("Files"), group + QStringLiteral("/App.desktop"));
-    record(QStringLiteral("ExecBeforeUninstall"), dest + QStringLiteral("/before?-q?Hide?Yes"));
-    record(QStringLiteral("ExecAfterUninstall"), dest + QStringLiteral("/after??Normal?No"));
     write(dest + QStringLiteral("/a/b/one"));
     write(group + QStringLiteral("/App.desktop"));
+    record(RecordKind::Folders, dest + QStringLiteral("/a"));
+    record(RecordKind::Folders, dest + QStringLiteral("/a/b"));
+    record(RecordKind::Files, dest + QStringLiteral("/a/b/one"));
+    record(RecordKind::Files, group + QStringLiteral("/App.desktop"));
+    record(RecordKind::ExecBeforeUninstall, dest + QStringLiteral("/before?-q?Hide?Yes"));
+    record(RecordKind::ExecAfterUninstall, dest + QStringLiteral("/after??Normal?No"));
     QStringList seen;
     services.onStart = [&](const QString& program) {
         seen << program +
                     (exists(dest + QStringLiteral("/a")) ? QStringLiteral(" with files") : QStringLiteral(" after"));
     };
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Removed);
     EXPECT_EQ(seen, QStringList({dest + QStringLiteral("/before with files"), dest + QStringLiteral("/after after")}));
     EXPECT_TRUE(services.calls.contains(QStringLiteral("start ") + dest + QStringLiteral("/before -q wait")));
     for (const char* gone : {"/a/b/one", "/a/b", "/a"}) EXPECT_FALSE(exists(dest + QLatin1String(gone))) << gone;
@@ -150,19 +168,41 @@ TEST_F(UninstallerTest, RecordsAreUndoneInSectionOrderAndEachSectionFromLastToFi
     EXPECT_TRUE(host.skips.isEmpty()) << host.skips.join(u'\n').toStdString();
 }
 
-TEST_F(UninstallerTest, AFolderHoldingAUserFileStaysWithoutAMessage)
+// Only what is still as the setup wrote it goes; the rest stays and the final message
+// says so instead of claiming success.
+TEST_F(UninstallerTest, ChangedUnknownAndUserFilesStayAndAreListed)
 {
-    record(QStringLiteral("Folders"), dest + QStringLiteral("/data"));
-    record(QStringLiteral("Files"), dest + QStringLiteral("/data/installed"));
     write(dest + QStringLiteral("/data/installed"));
+    write(dest + QStringLiteral("/data/changed"), "as installed");
+    record(RecordKind::Folders, dest + QStringLiteral("/data"));
+    record(RecordKind::Files, dest + QStringLiteral("/data/installed"));
+    record(RecordKind::Files, dest + QStringLiteral("/data/changed"));
+    info.addFile({dest + QStringLiteral("/data/unknown"), std::nullopt});
+    write(dest + QStringLiteral("/data/unknown"));
+    write(dest + QStringLiteral("/data/changed"), "edited by the user");
     write(dest + QStringLiteral("/data/mine.txt"));
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Incomplete);
     EXPECT_FALSE(exists(dest + QStringLiteral("/data/installed")));
-    EXPECT_TRUE(exists(dest + QStringLiteral("/data/mine.txt")));
-    ASSERT_EQ(host.shown.size(), 1) << "only the final message";
-    EXPECT_EQ(host.shown[0].text, QStringLiteral("M2\r\nend"));
-    EXPECT_EQ(host.shown[0].title, QStringLiteral("M0\r\nend"));
+    for (const char* kept : {"/data/mine.txt", "/data/changed", "/data/unknown"})
+        EXPECT_TRUE(exists(dest + QLatin1String(kept))) << kept;
+    ASSERT_EQ(host.shown.size(), 1);
+    const SetupMessage& m = host.shown[0];
+    EXPECT_EQ(m.title, QStringLiteral("M0\r\nend"));
+    EXPECT_EQ(m.icon, SetupMessage::Icon::Warning);
+    EXPECT_FALSE(m.text.contains(QLatin1String("M2"))) << "no claim of success";
+    for (const QString& line : {dest + QStringLiteral("/data/changed (changed since it was installed)"),
+                                dest + QStringLiteral("/data/unknown (not written by this installation)"),
+                                dest + QStringLiteral("/data (holds files that this installation did not write)")})
+        EXPECT_TRUE(m.text.contains(line)) << m.text.toStdString();
+
+    // Once the user's files are gone too, nothing is left and success is said again.
+    for (const char* gone : {"/data/mine.txt", "/data/changed", "/data/unknown"})
+        QFile::remove(dest + QLatin1String(gone));
+    host.shown.clear();
+    ASSERT_EQ(run(), UninstallResult::Removed);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("M2\r\nend")});
+    EXPECT_FALSE(exists(dest + QStringLiteral("/data")));
 }
 
 TEST_F(UninstallerTest, RegistryRecordsRemoveOnlyWhatWasRecorded)
@@ -175,21 +215,22 @@ TEST_F(UninstallerTest, RegistryRecordsRemoveOnlyWhatWasRecorded)
     registry.writeValue(RegistryRoot::ClassesRoot, QStringLiteral(".app"), {}, RegistryValue::string("appfile"));
     registry.writeValue(RegistryRoot::ClassesRoot, QStringLiteral("appfile\\shell\\open\\command"), {},
                         RegistryValue::string("x"));
-    record(QStringLiteral("RegistryValues"), QStringLiteral("HKEY_CURRENT_USER?") + key + QStringLiteral("?Size"));
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?.app"));
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CLASSES_ROOT?appfile"));
+    record(RecordKind::RegistryValues, QStringLiteral("HKEY_CURRENT_USER?") + key + QStringLiteral("?Size"));
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_CLASSES_ROOT?.app"));
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_CLASSES_ROOT?appfile"));
     registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor\\App\\Deep"));
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CURRENT_USER?SOFTWARE\\Vendor\\App\\Deep"));
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_NOWHERE?SOFTWARE"));
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_CURRENT_USER?"));
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_CURRENT_USER?SOFTWARE\\Vendor\\App\\Deep"));
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_NOWHERE?SOFTWARE"));
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_CURRENT_USER?"));
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Incomplete) << "two records are no registry records";
     EXPECT_FALSE(registry.value(RegistryRoot::CurrentUser, key, QStringLiteral("Size")));
     EXPECT_TRUE(registry.value(RegistryRoot::CurrentUser, key, QStringLiteral("Theirs")));
     EXPECT_TRUE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Other")));
-    // Emptied keys above a recorded one go; one still holding something stays.
-    EXPECT_FALSE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor")));
-    EXPECT_TRUE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE")));
+    // Keys above a recorded one were not created by the setup (or they would be recorded
+    // too): they stay, empty or not.
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor\\App\\Deep")));
+    EXPECT_TRUE(registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("SOFTWARE\\Vendor\\App")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral(".app")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral("appfile")));
     EXPECT_EQ(host.skips, QStringList({QStringLiteral("RegistryKeys:HKEY_CURRENT_USER?"),
@@ -215,27 +256,79 @@ TEST_F(UninstallerTest, TamperedRecordsNeverReachOutsideTheInstallation)
         home,
         QStringLiteral("/"),
     };
-    for (const QString& r : records) record(QStringLiteral("Files"), r);
-    record(QStringLiteral("Folders"), outside);
-    record(QStringLiteral("Folders"), dest + QStringLiteral("/planted"));
-    record(QStringLiteral("INIValues"), outside + QStringLiteral("/keep.txt?S?K"));
+    for (const QString& r : records) record(RecordKind::Files, r);
+    // A file beside the destination, recorded as it is: still not the installation's to remove.
+    const QString beside = QFileInfo(dest).path() + QStringLiteral("/beside.txt");
+    write(beside);
+    record(RecordKind::Files, beside);
+    record(RecordKind::Folders, outside);
+    record(RecordKind::Folders, dest + QStringLiteral("/planted"));
+    record(RecordKind::INIValues, outside + QStringLiteral("/keep.txt?S?K"));
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Incomplete);
     EXPECT_TRUE(QFileInfo(keep).isFile());
     EXPECT_TRUE(QFileInfo(outside).isDir());
     EXPECT_TRUE(QFileInfo(dest + QStringLiteral("/legit")).isFile()) << "only its clean path may remove it";
     EXPECT_TRUE(QFileInfo(dest + QStringLiteral("/victim")).isSymLink());
-    EXPECT_EQ(host.skips.size(), std::size(records) + 3) << host.skips.join(u'\n').left(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(beside).isFile());
+    EXPECT_EQ(host.skips.size(), std::size(records) + 4) << host.skips.join(u'\n').left(2000).toStdString();
+}
+
+// An edited record that names the user's own files, with no fingerprint or a made-up one,
+// removes none of them; a forced removal leaves a menu folder the setup did not create.
+TEST_F(UninstallerTest, EditedRecordsNamingTheUsersFilesRemoveNothingOfThem)
+{
+    const QString victims[] = {
+        home + QStringLiteral("/Documents/thesis.odt"),        home + QStringLiteral("/Desktop/photo.jpg"),
+        home + QStringLiteral("/.config/other/settings.conf"), home + QStringLiteral("/.local/share/other/data.db"),
+        home + QStringLiteral("/Templates/letter.ott"),        dest + QStringLiteral("/notes.txt")};
+    for (const QString& v : victims) {
+        write(v, "the user's");
+        info.addFile({v, std::nullopt});
+    }
+    info.addFile({victims[0], Fingerprint{10, QByteArray(64, 'f')}});
+    const QString vendor = home + QStringLiteral("/.local/share/applications/Other Vendor");
+    write(vendor + QStringLiteral("/their.desktop"));
+    general.programGroupDir = vendor;
+    general.uninstallForce = true;
+    write(dest + QStringLiteral("/installed"));
+    record(RecordKind::Files, dest + QStringLiteral("/installed"));
+
+    ASSERT_EQ(run(), UninstallResult::Incomplete);
+    for (const QString& v : victims) EXPECT_TRUE(QFileInfo(v).isFile()) << v.toStdString();
+    EXPECT_TRUE(QFileInfo(vendor + QStringLiteral("/their.desktop")).isFile());
+    EXPECT_FALSE(exists(dest + QStringLiteral("/installed")));
+    ASSERT_EQ(host.shown.size(), 1);
+    EXPECT_TRUE(host.shown[0].text.startsWith(QLatin1String("These items were not removed:")));
+    EXPECT_TRUE(host.shown[0].text.contains(vendor + QStringLiteral(" (it was there before the installation)")));
+}
+
+// The running-program check closes only the installation's own program.
+TEST_F(UninstallerTest, AnEditedMainProgramOutsideTheDestinationIsNeverClosed)
+{
+    services.running = {4242};
+    for (const QString& main : {QStringLiteral("/bin/sleep"), dest + QStringLiteral("/../other/app"),
+                                dest + QStringLiteral("/link-to-sleep")}) {
+        QFile::link(QStringLiteral("/bin/sleep"), dest + QStringLiteral("/link-to-sleep"));
+        general.mainExecutable = main;
+        services.calls.clear();
+        host.shown.clear();
+        ASSERT_EQ(run(), UninstallResult::Removed) << main.toStdString();
+        EXPECT_TRUE(services.calls.filter(QStringLiteral("terminate")).isEmpty()) << main.toStdString();
+        EXPECT_TRUE(services.calls.filter(QStringLiteral("running?")).isEmpty()) << main.toStdString();
+    }
 }
 
 TEST_F(UninstallerTest, ForceRemovesTheDestinationWithExtraFilesAndTheProgramGroup)
 {
-    info.writeString(QStringLiteral("General"), QStringLiteral("UninstallForce"), QStringLiteral("1"));
+    general.uninstallForce = true;
+    record(RecordKind::Folders, dest);
+    record(RecordKind::Folders, group);
     write(dest + QStringLiteral("/added/by/user.txt"));
     write(group + QStringLiteral("/extra.desktop"));
     ASSERT_TRUE(QFile::link(outside, dest + QStringLiteral("/link")));
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Removed);
     EXPECT_FALSE(exists(dest));
     EXPECT_FALSE(exists(group));
     EXPECT_TRUE(QFileInfo(outside + QStringLiteral("/keep.txt")).isFile()) << "a link is removed, not followed";
@@ -275,26 +368,28 @@ TEST_F(UninstallerTest, ForceDeletionRefusesFoldersThatAreNotAnInstallation)
 TEST_F(UninstallerTest, ForcedUninstallOfATamperedDestinationLeavesItStanding)
 {
     // An information file placed in the home folder that names the home folder itself.
-    info.writeString(QStringLiteral("General"), QStringLiteral("InstallDir"), home);
-    info.writeString(QStringLiteral("General"), QStringLiteral("UninstallForce"), QStringLiteral("1"));
+    general.installDir = home;
+    general.uninstallForce = true;
+    record(RecordKind::Folders, home);
     write(home + QStringLiteral("/precious.txt"));
 
-    ASSERT_TRUE(run(home));
+    ASSERT_EQ(run(home), UninstallResult::Incomplete);
     EXPECT_TRUE(QFileInfo(home + QStringLiteral("/precious.txt")).isFile());
-    EXPECT_TRUE(host.skips.contains(QStringLiteral("UninstallForce:") + home));
+    EXPECT_TRUE(host.skips.contains(QStringLiteral("Folders:") + home));
 }
 
 TEST_F(UninstallerTest, TheRunningProductIsClosedOnlyAfterYes)
 {
-    record(QStringLiteral("Files"), dest + QStringLiteral("/app"));
-    info.writeString(QStringLiteral("General"), QStringLiteral("MainExecutable"), dest + QStringLiteral("/app"));
+    write(dest + QStringLiteral("/app"));
+    record(RecordKind::Files, dest + QStringLiteral("/app"));
+    general.mainExecutable = dest + QStringLiteral("/app");
     services.running = {4242};
     for (const bool yes : {false, true}) {
         write(dest + QStringLiteral("/app"));
         host.answers = {yes};
         host.shown.clear();
         services.calls.clear();
-        EXPECT_EQ(run(), yes);
+        EXPECT_EQ(run(), yes ? UninstallResult::Removed : UninstallResult::Stopped);
         ASSERT_FALSE(host.shown.isEmpty());
         EXPECT_EQ(host.shown[0].text, QStringLiteral("M4\r\nend"));
         EXPECT_EQ(host.shown[0].icon, SetupMessage::Icon::Warning);
@@ -305,7 +400,9 @@ TEST_F(UninstallerTest, TheRunningProductIsClosedOnlyAfterYes)
 
 TEST_F(UninstallerTest, UnusableInformationFilesAreReportedAndRemoveNothing)
 {
-    record(QStringLiteral("Files"), dest + QStringLiteral("/app"));
+    write(dest + QStringLiteral("/app"));
+    record(RecordKind::Files, dest + QStringLiteral("/app"));
+    info.setGeneral(general);
     const QByteArray whole = info.serialize();
     const struct {
         const char* name;
@@ -321,6 +418,7 @@ TEST_F(UninstallerTest, UnusableInformationFilesAreReportedAndRemoveNothing)
          "is damaged"},
         {"truncated before InstallDir", whole.left(whole.indexOf("InstallDir") + 5), "is damaged"},
         {"other folder", whole, "is damaged"},
+        {"newer format", QByteArray(whole).replace("FormatVersion=2", "FormatVersion=3"), "written by a newer setup"},
     };
     for (const auto& c : cases) {
         write(dest + QStringLiteral("/app"));
@@ -330,7 +428,7 @@ TEST_F(UninstallerTest, UnusableInformationFilesAreReportedAndRemoveNothing)
         host.shown.clear();
         Uninstaller u({host, services, registry, folders(), home});
         const QString from = qstrcmp(c.name, "other folder") == 0 ? outside : dest;
-        EXPECT_FALSE(u.work(path, from)) << c.name;
+        EXPECT_EQ(u.work(path, from), UninstallResult::Stopped) << c.name;
         ASSERT_EQ(host.shown.size(), 1) << c.name;
         EXPECT_EQ(host.shown[0].title, QStringLiteral("Uninstall"));
         EXPECT_TRUE(host.shown[0].text.contains(QLatin1String(c.message))) << c.name;
@@ -340,27 +438,28 @@ TEST_F(UninstallerTest, UnusableInformationFilesAreReportedAndRemoveNothing)
 
 TEST_F(UninstallerTest, ADestinationDeletedByTheUserStillLosesItsLaunchersAndKeys)
 {
-    record(QStringLiteral("Files"), dest + QStringLiteral("/app"));
-    record(QStringLiteral("Files"), group + QStringLiteral("/App.desktop"));
-    record(QStringLiteral("Folders"), group);
-    record(QStringLiteral("RegistryKeys"), QStringLiteral("HKEY_LOCAL_MACHINE?SOFTWARE\\Uninstall\\App"));
-    registry.createKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Uninstall\\App"));
+    write(dest + QStringLiteral("/app"));
     write(group + QStringLiteral("/App.desktop"));
+    record(RecordKind::Files, dest + QStringLiteral("/app"));
+    record(RecordKind::Files, group + QStringLiteral("/App.desktop"));
+    record(RecordKind::Folders, group);
+    record(RecordKind::RegistryKeys, QStringLiteral("HKEY_LOCAL_MACHINE?SOFTWARE\\Uninstall\\App"));
+    registry.createKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Uninstall\\App"));
     ASSERT_TRUE(QDir(dest).removeRecursively());
 
-    ASSERT_TRUE(run());
+    ASSERT_EQ(run(), UninstallResult::Removed);
     EXPECT_FALSE(exists(group));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Uninstall\\App")));
 }
 
 TEST_F(UninstallerTest, ASecondUninstallerOfTheSameInstallationStopsWhileTheFirstWorks)
 {
-    record(QStringLiteral("Files"), dest + QStringLiteral("/app"));
     write(dest + QStringLiteral("/app"));
+    record(RecordKind::Files, dest + QStringLiteral("/app"));
     const int fd = ::open(QFile::encodeName(dest).constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    EXPECT_FALSE(run());
+    EXPECT_EQ(run(), UninstallResult::Stopped);
     ::close(fd);
     ASSERT_EQ(host.shown.size(), 1);
     EXPECT_TRUE(host.shown[0].text.contains(QLatin1String("already running")));
@@ -391,12 +490,12 @@ TEST_F(UninstallerTest, TheFinalMessageFollowsRestartAndAddress)
         {"1", "", false, QStringLiteral("M5\r\nend"), SetupMessage::Icon::Question, {}},
     };
     for (const auto& c : cases) {
-        info.writeString(QStringLiteral("General"), QStringLiteral("UninstallRestart"), QLatin1String(c.restart));
-        info.writeString(QStringLiteral("General"), QStringLiteral("UninstallURL"), QLatin1String(c.url));
+        general.uninstallRestart = qstrcmp(c.restart, "1") == 0;
+        general.uninstallURL = QLatin1String(c.url);
         host.answers = {c.yes};
         host.shown.clear();
         services.calls.clear();
-        ASSERT_TRUE(run());
+        ASSERT_EQ(run(), UninstallResult::Removed);
         ASSERT_EQ(host.shown.size(), 1);
         EXPECT_EQ(host.shown[0].text, c.text);
         EXPECT_EQ(host.shown[0].icon, c.icon);
@@ -417,6 +516,7 @@ TEST_F(UninstallerTest, FirstRunAsksAndCopiesOnlyAfterYes)
     EXPECT_EQ(host.shown[0].text,
               QStringLiteral("File \"") + dest + QStringLiteral("/Uninstall.ini\" does not exist."));
 
+    info.setGeneral(general);
     ASSERT_TRUE(info.save(dest + QStringLiteral("/Uninstall.ini")));
     host.shown.clear();
     host.answers = {false};

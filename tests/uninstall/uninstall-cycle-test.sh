@@ -3,17 +3,18 @@
 # the installed program runs, the installed uninstaller removes it with scripted answers,
 # and the home folder and the registry store list exactly as before installing. Also: No
 # keeps everything, a forced uninstall removes added files, two installs need one uninstall.
-# usage: uninstall-cycle-test.sh SETUP TZ-PACKAGE
+# usage: uninstall-cycle-test.sh SETUP
 set -euo pipefail
-setup=$1 tzpackage=$2
+setup=$1
 . "$(dirname "$0")/../setup/silent-setup.sh" uninstall
 mkdir -p "$scratch/registry" "$scratch/home"
-make_silent_setup "$setup" "$tzpackage"
-head -c 4 "$scratch/x/payload/Uninstall.exe" | grep -q ELF || fail "the setup carries no real uninstaller"
+make_silent_setup "$setup"
+payload_file "$setup" 1
+head -c 4 "$scratch/payload/Uninstall.exe" | grep -q ELF || fail "the setup carries no real uninstaller"
 
 home="$scratch/home"
 dest="$home/.local/opt/Talvane Zuvazeza 2009"
-run() { env -i PATH="$PATH" HOME="$home" TMPDIR="$scratch/tmp" KX_REGISTRY_DIR="$scratch/registry" LANG=C.UTF-8 "$@"; }
+run() { as_user env -i PATH="$PATH" HOME="$home" TMPDIR="$scratch/tmp" KX_REGISTRY_DIR="$scratch/registry" LANG=C.UTF-8 "$@"; }
 # Every file and folder with its type, size and content, and every registry line but the
 # store's line for a root itself, which it writes once a root file exists.
 listing() {
@@ -39,7 +40,8 @@ install
 [ -x "$dest/Uninstall.exe" ] || fail "uninstaller not installed"
 listing > "$scratch/installed"
 mkdir -p "$scratch/data"
-(cd "$dest" && exec env -i PATH="$PATH" HOME="$scratch/elsewhere" QT_QPA_PLATFORM=offscreen TZ_DATA_DIR="$scratch/data" \
+own_scratch
+(cd "$dest" && exec "${user[@]}" env -i PATH="$PATH" HOME="$scratch/elsewhere" QT_QPA_PLATFORM=offscreen TZ_DATA_DIR="$scratch/data" \
    "$dest/talvane-zuvazeza" > "$scratch/program.log" 2>&1) &
 pid=$!
 sleep 3
@@ -64,12 +66,22 @@ install
 uninstall 'y\n' || fail "uninstall after two installs: $(cat "$scratch/uninstall.err")"
 same "$scratch/before" "two installs and one uninstall left traces"
 
+# A file the user changed and one the user added stay, and the uninstaller says so.
+install
+as_user sh -c "echo changed >> '$dest/talvane-zuvazeza.svg'; echo mine > '$dest/notes.txt'"
+uninstall 'y\n' || fail "uninstall with the user's files: $(cat "$scratch/uninstall.err")"
+grep -q "These items were not removed:.*talvane-zuvazeza.svg (changed since it was installed)" "$scratch/uninstall.err" \
+  || fail "the changed file was not reported: $(cat "$scratch/uninstall.err")"
+[ -f "$dest/notes.txt" ] && [ -f "$dest/talvane-zuvazeza.svg" ] || fail "the user's files were removed"
+grep -q "successfully removed" <(tail -3 "$scratch/uninstall.err") && fail "success claimed with files left"
+as_user rm -rf "$dest"
+as_user sh -c "rmdir '$home/.local/opt' '$home/.local' 2>/dev/null || true"
+same "$scratch/before" "the uninstall with the user's files left other traces"
+
 # Forced: files the user added to the destination go too.
 install
 sed -i 's/^UninstallForce=0/UninstallForce=1/' "$dest/Uninstall.ini"
-mkdir -p "$dest/saves"
-echo mine > "$dest/saves/game.sav"
-echo mine > "$dest/notes.txt"
+as_user sh -c "mkdir -p '$dest/saves' && echo mine > '$dest/saves/game.sav' && echo mine > '$dest/notes.txt'"
 uninstall 'y\n' || fail "forced uninstall: $(cat "$scratch/uninstall.err")"
 same "$scratch/before" "forced uninstall left traces"
-echo "install, run, uninstall and the forced and repeated cases leave the home folder and registry as before"
+echo "install, run, uninstall and the forced, repeated and kept cases leave the home folder and registry as before"

@@ -135,7 +135,6 @@ TEST(Cryptogram, EdgeCases)
         {"empty text encrypts to nothing", Encrypt_PRO("", pw, false), ""},
         {"empty text decrypts to nothing", Decrypt_PRO("", pw), ""},
         {"only breaks encrypt to nothing", Encrypt_PRO("\r\n\t\r\n", pw, false), ""},
-        {"same input, same output", Encrypt_PRO("Hello", pw, false), Encrypt_PRO("Hello", pw, false)},
         {"line breaks and tabs are dropped", Encrypt_PRO("He\r\nll\to", pw, false), Encrypt_PRO("Hello", pw, false)},
         {"remove spaces", Encrypt_PRO("a b  c d", pw, true), Encrypt_PRO("abcd", pw, true)},
         {"spaces kept without the flag", Decrypt_PRO(Encrypt_PRO("a b", pw, false), pw), "a b"},
@@ -150,6 +149,8 @@ TEST(Cryptogram, EdgeCases)
         {"40 characters are one line", Encrypt_PRO(QString(40, 'a'), pw, false).mid(40), "\r\n"},
         {"wrapping at 40 and 41", WrapLines(QString(41, 'x'), 40), QString(40, 'x') + "\r\nx\r\n"},
         {"a width below 1 cannot cut", WrapLines("abc", 0), "abc"},
+        {"a character beyond 16 bits is never cut", WrapLines(QString(39, 'x') + QString::fromUcs4(U"\U0001F600y"), 40),
+         QString(39, 'x') + QString::fromUcs4(U"\U0001F600") + "\r\ny\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 
@@ -161,6 +162,48 @@ TEST(Cryptogram, EdgeCases)
     // Without a password the wheels stay put, but a run of one letter still varies.
     const QString run = unwrapped(Encrypt_PRO("aaaa", "", false));
     EXPECT_EQ(QSet<QChar>(run.begin(), run.end()).size(), 4);
+}
+
+TEST(Cryptogram, EveryCharacterFollowsTheClosedFormOfTheTurningWheels)
+{
+    // Password "ab" turns the wheels by S = (1 x 97 + 2 x 98) mod 85 = 38. The k-th
+    // character, at index a of the plain wheel, becomes the cipher wheel's character at
+    // (a - 2 (S + k)) mod 85; decryption goes the other way.
+    const QString plain = plainWheel(), cipher = cipherWheel();
+    const QString text = QStringLiteral("aaaa Zz9~ aaaa");
+    const QString got = unwrapped(Encrypt_PRO(text, QStringLiteral("ab"), false));
+    ASSERT_EQ(got.size(), text.size());
+    for (int k = 0; k < text.size(); ++k) {
+        const qsizetype a = plain.indexOf(text.at(k));
+        EXPECT_EQ(got.at(k), cipher.at(((a - 2 * (38 + k)) % 85 + 85) % 85)) << k;
+        EXPECT_EQ(plain.at(((cipher.indexOf(got.at(k)) + 2 * (38 + k)) % 85 + 85) % 85), text.at(k)) << k;
+    }
+}
+
+TEST(Cryptogram, AWalkInPiecesGivesTheWholeTextsResult)
+{
+    // Cut anywhere, a surrogate pair or a line break included, for texts too large to hold.
+    QRandomGenerator rng(4);
+    for (int round = 0; round < 200; ++round) {
+        const QString text = randomText(rng, rng.bounded(0, 300)) + QString::fromUcs4(U"\U0001F600") +
+                             randomText(rng, rng.bounded(0, 100));
+        const QString password = randomText(rng, rng.bounded(0, 10));
+        const bool removeSpaces = rng.bounded(2) == 1;
+        CipherWalk encrypt(CipherWalk::Direction::Encrypt, password, removeSpaces);
+        CipherWalk decrypt(CipherWalk::Direction::Decrypt, password);
+        LineWrapper lines(kLineWidth);
+        QString cipher, plain;
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype length = rng.bounded(1, 50);
+            const QString piece = lines.feed(encrypt.feed(QStringView(text).mid(at, length)));
+            cipher += piece;
+            plain += decrypt.feed(piece);
+            at += length;
+        }
+        cipher += lines.finish();
+        ASSERT_EQ(cipher, Encrypt_PRO(text, password, removeSpaces)) << round;
+        ASSERT_EQ(plain, Decrypt_PRO(cipher, password)) << round;
+    }
 }
 
 TEST(Cryptogram, MarkersFrameTheCipherText)

@@ -1,8 +1,11 @@
 // tz-expr EXPRESSION [VALUE ...]: parses EXPRESSION, assigns the values to its
 // variables by position (sorted by upper-cased name) and prints the outcome.
 #include "CExpression.h"
+#include "common/CommandLine.h"
 
 #include <cstdio>
+
+#include "tools/StandardOutput.h"
 
 namespace {
 
@@ -20,13 +23,26 @@ expr::Variant argument(const QString& text)
 
 void print(const char* key, const QString& value) { std::printf("%s=%s\n", key, value.toUtf8().constData()); }
 
+// The exit code, unless the output was lost.
+int finished(int code) { return tz::tools::finishOutput("tz-expr") ? code : 74; }
+
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    const tz::cli::Parsed args =
+        tz::cli::parse({.command = QStringLiteral("tz-expr"),
+                        .summary = QStringLiteral("Evaluates an expression with the suite's evaluator and prints "
+                                                  "its postfix form, value and error."),
+                        .operands = QStringLiteral("EXPRESSION [VALUE]..."),
+                        .maxOperands = -1,
+                        .dashOperands = true},
+                       argc, argv);
+    if (args.exitCode) return *args.exitCode;
+    if (args.operands.isEmpty()) {
         std::fprintf(stderr, "usage: tz-expr EXPRESSION [VALUE ...]\n"
-                             "  exits 0 with a value, 1 on an error, 2 on a raised failure, 64 on bad usage;\n"
+                             "  exits 0 with a value, 1 on an error, 2 on a raised failure, 64 on bad usage,\n"
+                             "  74 when the output cannot be written;\n"
                              "  VALUEs go to the variables in the order of their upper-cased names;\n"
                              "  a whole number is a long, another number a double, \"\" empty, else text.\n");
         return 64;
@@ -34,12 +50,12 @@ int main(int argc, char** argv)
     expr::CExpression expression;
     QString raised;
     try {
-        expression.setExpression(QString::fromLocal8Bit(argv[1]));
+        expression.setExpression(args.operands[0]);
     } catch (const expr::ExpressionFailure& failure) {
         raised = QString::fromUtf8(failure.what());
     }
-    for (int i = 2; i < argc; ++i)
-        if (auto variable = expression.Variable(i - 1)) variable->Value = argument(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < args.operands.size(); ++i)
+        if (auto variable = expression.Variable(i)) variable->Value = argument(args.operands[i]);
     const expr::Variant value = raised.isNull() ? expression.Value() : expr::Variant();
     print("ErrorCode", QString::number(expression.ErrorCode()));
     print("ErrorDescription", expression.ErrorDescription());
@@ -47,9 +63,9 @@ int main(int argc, char** argv)
     print("RPN", expression.RPNExpression());
     if (!raised.isNull()) {
         print("Raised", raised);
-        return 2;
+        return finished(2);
     }
     print("Value", expr::textOf(value));
     print("Kind", QString::fromLatin1(expr::kindName(value.kind)));
-    return expression.ErrorCode() == 0 ? 0 : 1;
+    return finished(expression.ErrorCode() == 0 ? 0 : 1);
 }

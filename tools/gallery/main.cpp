@@ -10,6 +10,7 @@
 
 #include "ShowAsBuilt.h"
 #include "WindowDescription.h"
+#include "common/CommandLine.h"
 #include "common/FontTable.h"
 #include "common/Form.h"
 #include "common/Forms.h"
@@ -17,18 +18,27 @@
 
 int main(int argc, char** argv)
 {
+    const tz::cli::Parsed args =
+        tz::cli::parse({.command = QStringLiteral("tz-gallery"),
+                        .summary = QStringLiteral(
+                            "Opens every window offscreen and writes NAME.png and NAME.json for each into FOLDER."),
+                        .operands = QStringLiteral("FOLDER"),
+                        .maxOperands = 1,
+                        .toolkitOptions = true},
+                       argc, argv);
+    if (args.exitCode) return *args.exitCode;
     QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/tz-gallery-XXXXXX.json"));
     useDesktopScreen(screenConfig);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     tz::useDesignDefaultFont();
-    if (argc < 2) {
+    if (args.operands.isEmpty()) {
         std::fprintf(stderr, "usage: tz-gallery FOLDER\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(args.operands[0]);
     if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(args.operands[0]));
         return 1;
     }
     int failures = 0;

@@ -15,18 +15,39 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace kx {
 namespace {
 
+// A failure that is not a damaged package: a missing input, a target that cannot be
+// written. Its text is the line the tool prints.
+struct CommandFailure : std::runtime_error {
+    CommandFailure(const std::string& what, int error) : std::runtime_error(what + ": " + std::strerror(error)) {}
+};
+
 // Opens (creating when missing) one of the destination's own folders; a link there
 // could point anywhere and is refused.
-int openOwnFolder(int parent, const char* name)
+int openOwnFolder(int parent, const std::string& folder, const char* name)
 {
-    if (::mkdirat(parent, name, 0777) != 0 && errno != EEXIST) return -1;
-    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (::mkdirat(parent, name, 0777) != 0 && errno != EEXIST)
+        throw CommandFailure("cannot create " + (fs::path(folder) / name).string(), errno);
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw CommandFailure("cannot open " + (fs::path(folder) / name).string(), errno);
+    return fd;
+}
+
+// The package must be a file that can be read before anything says it is damaged.
+void requireReadable(const std::string& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw CommandFailure("cannot read " + file, errno);
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (folder) throw CommandFailure("cannot read " + file, EISDIR);
 }
 
 struct Folders {
@@ -39,10 +60,12 @@ struct Folders {
 };
 
 // Opens the package through the setup's own reader, hands it to `work`, and answers
-// every failure with the setup's own message.
+// a package that cannot be read as one with the setup's own message. A CommandFailure
+// from `work` goes to the caller.
 int withPackage(const std::string& file, std::ostream& err,
                 const std::function<bool(PackageReader&, const SetupScript&)>& work)
 {
+    requireReadable(file);
     std::string problem;
     const auto temp = usableTempFolder(problem);
     if (!temp) {
@@ -100,12 +123,12 @@ int extractCommand(const std::string& file, const std::string& folder, std::ostr
     return withPackage(file, err, [&](PackageReader& reader, const SetupScript& script) {
         std::error_code ec;
         fs::create_directories(folder, ec);
+        if (ec) throw CommandFailure("cannot create " + folder, ec.value());
         Folders to;
         to.top = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (to.top < 0) return false;
-        to.work = openOwnFolder(to.top, "work");
-        to.payload = openOwnFolder(to.top, "payload");
-        if (to.work < 0 || to.payload < 0) return false;
+        if (to.top < 0) throw CommandFailure("cannot open " + folder, errno);
+        to.work = openOwnFolder(to.top, folder, "work");
+        to.payload = openOwnFolder(to.top, folder, "payload");
         // The working files once more, straight from their cabinet.
         if (!extractCabinetAt(reader.workFolder() / kWorkingCabinetName, to.work).ok) return false;
         for (int i = 0; i < script.settings().filesCount; ++i) {

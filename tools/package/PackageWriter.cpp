@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -93,6 +95,16 @@ bool readable(const fs::path& file)
     return ok;
 }
 
+// Why a path cannot be read as an input file (empty when it can), and what it is.
+std::string inputProblem(const fs::path& input, struct stat& in)
+{
+    if (::stat(input.c_str(), &in) != 0) return std::strerror(errno);
+    if (S_ISDIR(in.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(in.st_mode)) return "not a plain file";
+    if (!readable(input)) return std::strerror(errno);
+    return {};
+}
+
 // Every input must be readable and none may be the output itself, by file identity,
 // so that no name spelling or link lets the output truncate an input.
 bool checkInputs(const fs::path& output, const std::vector<fs::path>& inputs, std::string& error)
@@ -101,8 +113,8 @@ bool checkInputs(const fs::path& output, const std::vector<fs::path>& inputs, st
     const bool outputExists = ::stat(output.c_str(), &out) == 0;
     for (const fs::path& input : inputs) {
         struct stat in {};
-        if (::stat(input.c_str(), &in) != 0 || !S_ISREG(in.st_mode) || !readable(input)) {
-            error = "cannot read " + input.string();
+        if (const std::string problem = inputProblem(input, in); !problem.empty()) {
+            error = "cannot read " + input.string() + ": " + problem;
             return false;
         }
         if (outputExists && sameFile(in, out)) {
@@ -139,8 +151,13 @@ bool writePackage(const fs::path& output, const fs::path& stub, const fs::path& 
                   const std::vector<fs::path>& payloads, PackageSummary& summary, std::string& error)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(stub, ec) || !fs::is_directory(workFolder, ec)) {
-        error = "the stub must be a file and the working folder a folder";
+    struct stat st {};
+    if (const std::string problem = inputProblem(stub, st); !problem.empty()) {
+        error = "cannot read " + stub.string() + ": " + problem;
+        return false;
+    }
+    if (!fs::is_directory(workFolder, ec)) {
+        error = "the working folder " + workFolder.string() + " is not a folder";
         return false;
     }
     const std::vector<CabinetInput> workFiles = folderInputs(workFolder);
@@ -174,7 +191,7 @@ bool writePackage(const fs::path& output, const fs::path& stub, const fs::path& 
     }
     PendingOutput out(output);
     if (!out.file) {
-        error = "cannot write beside " + output.string();
+        error = "cannot write beside " + output.string() + ": " + std::strerror(errno);
         return false;
     }
     bool ok =

@@ -2,6 +2,7 @@
 // the destination folder it asks and hands over to its temporary copy "KXUninstall.exe".
 #include "SetupDialogs.h"
 #include "Uninstaller.h"
+#include "common/CommandLine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,14 @@ bool startCopy(const QString& program, const QString& installDir)
 
 int main(int argc, char** argv)
 {
+    // Its name decides what it does, so it goes by the name it was started with.
+    const tz::cli::Parsed args = tz::cli::parse(
+        {.command = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "Uninstall")).fileName(),
+         .summary = QStringLiteral("Removes Talvane Zuvazeza 2009 as its setup recorded it in \"Uninstall.ini\"."),
+         .maxOperands = 1,
+         .toolkitOptions = true},
+        argc, argv);
+    if (args.exitCode) return *args.exitCode;
     const bool gui = kx::displayAvailable();
     const auto app = kx::makeApplication(argc, argv, gui);
     QCoreApplication::setApplicationName(QStringLiteral("Uninstall"));
@@ -112,10 +121,10 @@ int main(int argc, char** argv)
     case kx::UninstallRun::Second: {
         if (argc != 2) return 0;
         const QString copies = QFileInfo(self).absolutePath();
-        const bool done = uninstaller.work(copies + QStringLiteral("/") + QLatin1String(kx::kCopyInfoName),
-                                           QString::fromLocal8Bit(argv[1]));
+        const kx::UninstallResult result = uninstaller.work(
+            copies + QStringLiteral("/") + QLatin1String(kx::kCopyInfoName), QString::fromLocal8Bit(argv[1]));
         kx::Uninstaller::removePrivateFolder(copies);
-        return done ? 0 : 1;
+        return result == kx::UninstallResult::Removed ? 0 : 1;
     }
     case kx::UninstallRun::None: return 0;
     }

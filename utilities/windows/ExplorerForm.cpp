@@ -27,10 +27,12 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/FileIcons.h"
 #include "common/FileLists.h"
 #include "common/Forms.h"
 #include "common/Pointers.h"
 #include "common/Shell.h"
+#include "common/Trash.h"
 #include "common/Units.h"
 
 namespace tz {
@@ -41,30 +43,6 @@ const QString crlf = QStringLiteral("\r\n");
 const QStringList patterns = {"*.*",   "*.exe", "*.txt", "*.rtf", "*.htm", "*.drv", "*.doc", "*.dll", "*.sys", "*.bas",
                               "*.frm", "*.mak", "*.vbp", "*.pfm", "*.ttf", "*.hlp", "*.lnk", "*.bmp", "*.gif", "*.jpeg",
                               "*.jpg", "*.ico", "*.cur", "*.wfm", "*.emf", "*.mp3", "*.mp4", "*.wav", "*.bat", "*.wmv"};
-
-// A sheet of paper with a folded corner: the icon of a file whose own cannot be had.
-QPixmap drawDefaultIcon()
-{
-    QPixmap pm(36, 36);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath sheet;
-    sheet.moveTo(7, 3);
-    sheet.lineTo(23, 3);
-    sheet.lineTo(30, 10);
-    sheet.lineTo(30, 33);
-    sheet.lineTo(7, 33);
-    sheet.closeSubpath();
-    p.setPen(QPen(QColor(90, 90, 90), 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(sheet);
-    p.setBrush(QColor(220, 220, 220));
-    p.drawPolygon(QPolygonF({QPointF(23, 3), QPointF(23, 10), QPointF(30, 10)}));
-    p.setPen(QPen(QColor(150, 170, 200), 1.5));
-    for (int y = 15; y <= 28; y += 4) p.drawLine(QPointF(11, y), QPointF(26, y));
-    return pm;
-}
 
 QPixmap drawButtonPicture(bool help)
 {
@@ -101,12 +79,21 @@ QString permissionText(QFile::Permissions p)
 }
 
 // Mouse events sent to the list itself (as scripted clicks are) reach its items as
-// clicks on the viewport would.
+// clicks on the viewport would. Enter on an item does what a double click does.
 class ItemList : public QListWidget {
 public:
     using QListWidget::QListWidget;
+    std::function<void(QListWidgetItem*)> onEnter;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && currentItem() && onEnter)
+            onEnter(currentItem());
+        else
+            QListWidget::keyPressEvent(e);
+    }
     bool event(QEvent* e) override
     {
         switch (e->type()) {
@@ -150,7 +137,7 @@ ExplorerForm::ExplorerForm()
     setWindowTitle(QStringLiteral("Talvane Files Explorer"));
     setDialogFrame();
     setStartMaximized(true);
-    defaultIcon_ = QIcon(drawDefaultIcon());
+    defaultIcon_ = QIcon(plainFileIcon(36));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 0);
@@ -169,7 +156,7 @@ ExplorerForm::ExplorerForm()
     picBuff->hide();
     auto* picDefault = new QLabel(this);
     picDefault->setObjectName(QStringLiteral("picDefault"));
-    picDefault->setPixmap(drawDefaultIcon());
+    picDefault->setPixmap(plainFileIcon(36));
     picDefault->hide();
 
     auto* picture2 = new QWidget(this);
@@ -202,7 +189,12 @@ ExplorerForm::ExplorerForm()
     cboExtension_->setInsertPolicy(QComboBox::NoInsert);
     cboExtension_->setMinimumWidth(160);
 
-    listView_ = new ItemList(this);
+    auto* items = new ItemList(this);
+    items->onEnter = [this](QListWidgetItem* item) {
+        select(item->text());
+        shellOpenOrTell(lblShow1_->text());
+    };
+    listView_ = items;
     listView_->setObjectName(QStringLiteral("ListView1"));
     listView_->setViewMode(QListView::ListMode);
     listView_->setFlow(QListView::TopToBottom);
@@ -272,13 +264,17 @@ ExplorerForm::ExplorerForm()
     cboExtension_->installEventFilter(enter);
     cboExtension_->lineEdit()->installEventFilter(enter);
     connect(listView_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { select(item->text()); });
-    connect(listView_, &QListWidget::itemDoubleClicked, this, [this] { shellOpen(lblShow1_->text()); });
+    // Arrow keys choose a file as a click does.
+    connect(listView_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (listView_->selectedItems().size() == 1) select(listView_->selectedItems().front()->text());
+    });
+    connect(listView_, &QListWidget::itemDoubleClicked, this, [this] { shellOpenOrTell(lblShow1_->text()); });
     connect(listView_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popFeatures_->popup(listView_->viewport()->mapToGlobal(at)); });
     // The desktop's nearest match to a start menu is its list of installed programs;
     // its help is the documentation installed with the system.
-    connect(cmdStart, &QPushButton::clicked, this, [] { shellOpen(QStringLiteral("/usr/share/applications")); });
-    connect(cmdHelp, &QPushButton::clicked, this, [] { shellOpen(QStringLiteral("/usr/share/doc")); });
+    connect(cmdStart, &QPushButton::clicked, this, [] { shellOpenOrTell(QStringLiteral("/usr/share/applications")); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] { shellOpenOrTell(QStringLiteral("/usr/share/doc")); });
     connect(command1, &QPushButton::clicked, this, &Form::goBack);
     connect(command2_, &QPushButton::clicked, this, &ExplorerForm::goToMediaPlayer);
     connect(command3, &QPushButton::clicked, this, [] { Forms::show(QStringLiteral("ZozUdiz")); });
@@ -352,15 +348,14 @@ QIcon ExplorerForm::iconFor(const QString& name)
     const QMimeType type = mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     const auto cached = iconCache_.constFind(type.name());
     if (cached != iconCache_.cend()) return *cached;
-    QIcon themed = QIcon::fromTheme(type.iconName());
-    if (themed.isNull()) themed = QIcon::fromTheme(type.genericIconName());
+    const QIcon typeIcon = fileTypeIcon(type);
     QIcon icon = defaultIcon_;
-    if (!themed.isNull()) {
+    if (!typeIcon.isNull()) {
         // Drawn 32 x 32 at the top-left of a 36 x 36 buffer, as every icon of the list.
         QPixmap buffer(36, 36);
         buffer.fill(Qt::transparent);
         QPainter p(&buffer);
-        p.drawPixmap(0, 0, themed.pixmap(32, 32));
+        p.drawPixmap(0, 0, typeIcon.pixmap(32, 32));
         p.end();
         icon = QIcon(buffer);
     }
@@ -548,8 +543,11 @@ void ExplorerForm::deleteFile()
 {
     if (listView_->selectedItems().isEmpty() || selectedPath().isEmpty()) return;
     const QString path = selectedPath();
-    if (msgBox(QStringLiteral("Sure to delete ") + path + crlf, Buttons::YesNo, Icon::Question) != Answer::Yes) return;
-    files::deleteFile(path);
+    if (msgBox(QStringLiteral("Sure to delete ") + path + crlf + QStringLiteral("It will be moved to the Trash."),
+               Buttons::YesNo, Icon::Question, {}, 1) != Answer::Yes)
+        return;
+    const files::Result r = files::moveToTrash(path);
+    if (!r.ok()) return errorReport(QStringLiteral("popFeaturesDelete_Click"), r);
     letEventsRun();
     listView_->clearSelection();
 }
@@ -618,10 +616,12 @@ void ExplorerForm::createFolder()
 void ExplorerForm::deleteFolder()
 {
     const QString folder = highlightedFolder();
-    if (msgBox(QStringLiteral("Sure to delete ") + folder + QLatin1Char('\n') + QStringLiteral("and all its contents?"),
-               Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (msgBox(QStringLiteral("Sure to delete ") + folder + QLatin1Char('\n') +
+                   QStringLiteral("and all its contents?") + QLatin1Char('\n') +
+                   QStringLiteral("They will be moved to the Trash."),
+               Buttons::YesNo, Icon::Question, {}, 1) != Answer::Yes)
         return;
-    const files::Result r = files::deleteFolderAndFiles(folder);
+    const files::Result r = files::moveToTrash(folder);
     dirList_->refresh();
     if (!r.ok()) errorReport(QStringLiteral("popFeaturesDirDelete_click"), r);
 }

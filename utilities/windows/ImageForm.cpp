@@ -1,8 +1,10 @@
 #include "utilities/windows/ImageForm.h"
 
-#include <QImageReader>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 
 #include "common/ClassicControls.h"
 #include "common/Clock.h"
@@ -12,6 +14,7 @@
 #include "common/FileLists.h"
 #include "common/Timer.h"
 #include "common/Units.h"
+#include "utilities/windows/PreviewLoader.h"
 
 namespace tz {
 
@@ -26,6 +29,10 @@ void PreviewBox::setStretch(bool on)
     stretch_ = on;
     update();
 }
+
+QSize PreviewBox::area() const { return (QSizeF(rect().adjusted(1, 1, -1, -1).size()) * devicePixelRatioF()).toSize(); }
+
+void PreviewBox::resizeEvent(QResizeEvent*) { emit resized(); }
 
 void PreviewBox::paintEvent(QPaintEvent*)
 {
@@ -85,12 +92,25 @@ ImageForm::ImageForm()
     connect(timer, &Timer::tick, this, [this] { label2_->setText(longTime(timeOfDay())); });
     connect(drive1_, &DriveList::driveChosen, this, &ImageForm::driveChosen);
     connect(dir1_, &FolderList::pathChanged, file1_, &FileList::setFolder);
-    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fileClicked(item->text()); });
+    loader_ = new PreviewLoader(this);
+    connect(loader_, &PreviewLoader::decoded, this, &ImageForm::previewDecoded);
+    connect(file1_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        pressedItem_ = item && QGuiApplication::mouseButtons() != Qt::NoButton ? item : nullptr;
+        if (!item) return;
+        fileChosen(item->text());
+    });
+    // A click on the file that is already current shows it again; the press that made
+    // it current has shown it already.
+    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item != std::exchange(pressedItem_, nullptr)) fileChosen(item->text());
+    });
     // Stretching goes on with each click, and off again while the box is checked.
     connect(check2_, &QCheckBox::clicked, this, [this] {
         image1_->setStretch(true);
         if (check2_->isChecked()) image1_->setStretch(false);
+        requestPreview(false);
     });
+    connect(image1_, &PreviewBox::resized, this, [this] { requestPreview(false); });
     connect(back, &QPushButton::clicked, this, &Form::goBack);
 }
 
@@ -98,7 +118,9 @@ void ImageForm::load()
 {
     setWindowTitle(QStringLiteral("Zera Ridov Ududav") + QStringLiteral(" : Today is ") +
                    formatDate(today(), QStringLiteral("dd mmmm yyyy")));
-    dir1_->open(QStringLiteral("/"));
+    // The user's pictures folder (XDG), else home, else the root folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!dir1_->open(pictures) && !dir1_->open(QDir::homePath())) dir1_->open(QDir::rootPath());
     drive1_->selectDriveOf(dir1_->path());
     label2_->setText(longTime(timeOfDay()));
 }
@@ -108,19 +130,30 @@ void ImageForm::driveChosen(const QString& root)
     if (!dir1_->open(root)) drive1_->selectDriveOf(dir1_->path());
 }
 
-void ImageForm::fileClicked(const QString& name)
+void ImageForm::fileChosen(const QString& name)
 {
     const QString path = files::joinPath(dir1_->path(), name);
-    if (check1_->isChecked()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage picture = reader.read();
-        image1_->setImage(picture);
-        if (picture.isNull())
-            msgBox(QStringLiteral("The file ") + path + QStringLiteral(" cannot be shown as a picture."), Buttons::OK,
-                   Icon::Exclamation);
-    }
     label1_->setText(path);
+    if (!check1_->isChecked()) {
+        loader_->cancel();
+        return;
+    }
+    previewPath_ = path;
+    requestPreview(true);
+}
+
+void ImageForm::requestPreview(bool chosen)
+{
+    if (previewPath_.isEmpty()) return;
+    loader_->request({previewPath_, image1_->area(), image1_->devicePixelRatioF(), image1_->stretch(), chosen});
+}
+
+void ImageForm::previewDecoded(const PreviewRequest& request, const QImage& image)
+{
+    image1_->setImage(image);
+    if (image.isNull() && request.chosen)
+        msgBox(QStringLiteral("The file ") + request.path + QStringLiteral(" cannot be shown as a picture."),
+               Buttons::OK, Icon::Exclamation);
 }
 
 TZ_REGISTER_FORM("frmImage", ImageForm, "Login", false)

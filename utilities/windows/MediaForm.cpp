@@ -1,10 +1,15 @@
 #include "utilities/windows/MediaForm.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -37,6 +42,27 @@ QUrl mediaAddress(const QString& text)
     return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
 }
 
+// Whether Qt has a media backend: its multimedia plugins load only where the system's
+// GStreamer (or FFmpeg) is installed. The one QT_MEDIA_BACKEND names if set, else
+// GStreamer, Qt's own choice here, is tried first.
+bool mediaBackendAvailable()
+{
+    const QString named = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    for (const QString& wanted : {named.isEmpty() ? QStringLiteral("gstreamer") : named, named}) {
+        for (const QString& folder : QCoreApplication::libraryPaths()) {
+            const QDir plugins(folder + QStringLiteral("/multimedia"));
+            for (const QString& file : plugins.entryList(QDir::Files)) {
+                QPluginLoader plugin(plugins.filePath(file));
+                const QJsonValue meta = plugin.metaData().value(QStringLiteral("MetaData"));
+                if (!wanted.isEmpty() && !meta.toObject().value(QStringLiteral("Keys")).toArray().contains(wanted))
+                    continue;
+                if (plugin.load()) return true;
+            }
+        }
+    }
+    return false;
+}
+
 }   // namespace
 
 MediaForm::MediaForm()
@@ -66,13 +92,16 @@ MediaForm::MediaForm()
     wmp_->setGeometry(twipRect(0, 990, 13935, 6255));
     auto* column = new QVBoxLayout(wmp_);
     column->setContentsMargins(6, 4, 6, 6);
-    video_ = new QVideoWidget(wmp_);
-    video_->setObjectName(QStringLiteral("videoArea"));
-    QPalette black = video_->palette();
+    // Without a media backend any player object would end the program: a black area
+    // stands in for the picture, and Play says what to install.
+    const bool playable = mediaBackendAvailable();
+    QWidget* picture = playable ? video_ = new QVideoWidget(wmp_) : new QWidget(wmp_);
+    picture->setObjectName(QStringLiteral("videoArea"));
+    QPalette black = picture->palette();
     black.setColor(QPalette::Window, Qt::black);
-    video_->setPalette(black);
-    video_->setAutoFillBackground(true);
-    column->addWidget(video_, 1);
+    picture->setPalette(black);
+    picture->setAutoFillBackground(true);
+    column->addWidget(picture, 1);
     auto* controls = new QHBoxLayout;
     playPause_ = new QPushButton(wmp_);
     playPause_->setObjectName(QStringLiteral("cmdPlayPause"));
@@ -104,15 +133,20 @@ MediaForm::MediaForm()
     status_->setTextFormat(Qt::PlainText);
     column->addWidget(status_);
 
+    connect(cmdPlay, &QPushButton::clicked, this, &MediaForm::play);
+    connect(command1, &QPushButton::clicked, this, &Form::goBack);
+    connect(command2, &QPushButton::clicked, this, &MediaForm::findFile);
+    if (playable) createPlayer();
+    showState();
+}
+
+void MediaForm::createPlayer()
+{
     player_ = new QMediaPlayer(this);
     audio_ = new QAudioOutput(this);
     audio_->setVolume(0.8f);
     player_->setAudioOutput(audio_);
     player_->setVideoOutput(video_);
-
-    connect(cmdPlay, &QPushButton::clicked, this, &MediaForm::play);
-    connect(command1, &QPushButton::clicked, this, &Form::goBack);
-    connect(command2, &QPushButton::clicked, this, &MediaForm::findFile);
     connect(playPause_, &QPushButton::clicked, this, [this] {
         if (player_->playbackState() == QMediaPlayer::PlayingState)
             player_->pause();
@@ -142,13 +176,24 @@ MediaForm::MediaForm()
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaForm::showState);
     connect(player_, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& text) { showError(text); });
-    showState();
 }
 
-MediaForm::~MediaForm() { player_->stop(); }
+MediaForm::~MediaForm()
+{
+    if (player_) player_->stop();
+}
 
 void MediaForm::play()
 {
+    if (!player_) {
+        status_->setText(QStringLiteral("Cannot play: GStreamer is not installed"));
+        tell({QStringLiteral("Sound and video are played by GStreamer, which is not installed on this computer.\n\n"
+                             "Install the packages gstreamer1.0-plugins-base and gstreamer1.0-plugins-good (on Fedora "
+                             "gstreamer1-plugins-base and gstreamer1-plugins-good), then try again."),
+              {},
+              Icon::Exclamation});
+        return;
+    }
     const QString text = txtInput_->text();
     status_->setText(QStringLiteral("Opening ") + text);
     player_->setSource(mediaAddress(text));
@@ -163,6 +208,10 @@ void MediaForm::findFile()
 
 void MediaForm::showState()
 {
+    if (!player_) {
+        playPause_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        return;
+    }
     const bool playing = player_->playbackState() == QMediaPlayer::PlayingState;
     playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPause_->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));

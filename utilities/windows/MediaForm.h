@@ -18,9 +18,11 @@ class MediaForm : public Form {
 public:
     MediaForm();
     ~MediaForm() override;
+    // Nothing where Qt has no media backend (no GStreamer).
     QMediaPlayer* player() const { return player_; }
 
 private:
+    void createPlayer();
     void play();
     void findFile();
     void showState();

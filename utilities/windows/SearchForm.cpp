@@ -85,7 +85,7 @@ SearchForm::SearchForm()
 
 void SearchForm::load()
 {
-    if (!dirList_->open(QDir::currentPath())) dirList_->open(QDir::rootPath());
+    if (!dirList_->open(QDir::homePath())) dirList_->open(QDir::rootPath());
     drvList_->selectDriveOf(dirList_->path());
 }
 
@@ -116,23 +116,25 @@ void SearchForm::searchPressed()
 
 void SearchForm::runSearch()
 {
-    results_->show();
-    criteria_->hide();
+    // Set before anything lets events run, so a Cancel pressed at once is not lost.
+    searching_ = true;
     cmdExit_->setText(QStringLiteral("Cancel"));
     // A second search must not start inside the running one.
     cmdSearch_->setEnabled(false);
+    results_->show();
+    criteria_->hide();
     filList_->setPattern(txtSearchSpec_->text());
 
     files::FileSearch search(dirList_->path(), txtSearchSpec_->text(), capacity_ - lstFoundFiles_->count());
     QPointer<SearchForm> self(this);
-    searching_ = true;
+    if (!searching_) search.cancel();
     bool more = true;
     while (more) {
         QStringList found;
         // Each slice reads folders on a thread of its own while events run; the window
         // adds what it found in order, between the slices.
-        more = whileEventsRun([&search, &found] {
-            return search.step(found, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        more = whileEventsRun([&search, &found, slice = slice_] {
+            return search.step(found, std::chrono::steady_clock::now() + slice);
         });
         if (!found.isEmpty()) {
             lstFoundFiles_->addItems(found);
@@ -170,7 +172,7 @@ void SearchForm::reset()
     cmdSearch_->setText(searchCaption);
     cmdExit_->setText(exitCaption);
     criteria_->show();
-    dirList_->open(QDir::currentPath());
+    if (!dirList_->open(QDir::homePath())) dirList_->open(QDir::rootPath());
     drvList_->selectDriveOf(dirList_->path());
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include "common/Form.h"
 
 class QLabel;
@@ -22,6 +24,8 @@ public:
     // How many paths the results list takes before the search gives up adding.
     void setListCapacity(qsizetype capacity) { capacity_ = capacity; }
     bool searching() const { return searching_; }
+    // How long the search reads before the window shows what it found and takes events.
+    void setSliceTime(std::chrono::milliseconds slice) { slice_ = slice; }
 
 private:
     void searchPressed();
@@ -41,6 +45,7 @@ private:
     QPushButton* cmdSearch_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     qsizetype capacity_ = 1000000;
+    std::chrono::milliseconds slice_{10};
     bool searching_ = false;
 };
 

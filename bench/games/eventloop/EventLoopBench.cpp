@@ -1,8 +1,10 @@
 // The longest time the event loop is held by one event while the games animate with
-// their real timers: a Sudoku give-up fill (81 pauses of 10 ms) and a whole duck-hunt
-// minute with a shot every 100 ms. Message boxes answer at once. Prints each figure
-// beside its target.
+// their real timers: a Sudoku give-up fill (81 pauses of 10 ms), a whole duck-hunt
+// minute with a shot every 100 ms, and new mazes in a large maze window (each chosen
+// for a quarter of a second, then drawn). Message boxes answer at once. Prints each
+// figure beside its target.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -10,64 +12,22 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/support/LongestEvent.h"
 #include "common/Forms.h"
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
+#include "games/maze/windows/MazeForm.h"
 
 namespace {
 
+using bench::TimingApplication;
+
 constexpr double kTargetMs = 20.0;
 
-// Times every outermost event dispatch; the longest is the longest the loop was held.
-class TimingApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (depth_++ > 0) {
-            const bool r = QApplication::notify(receiver, event);
-            --depth_;
-            return r;
-        }
-        QElapsedTimer t;
-        t.start();
-        const bool r = QApplication::notify(receiver, event);
-        --depth_;
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (measuring && ms > longestMs) {
-            longestMs = ms;
-            const QString name = receiver->objectName();
-            longestWhat = QStringLiteral("%1 to %2")
-                              .arg(int(event->type()))
-                              .arg(name.isEmpty() ? QString::fromLatin1(receiver->metaObject()->className()) : name);
-        }
-        return r;
-    }
-    bool measuring = false;
-    double longestMs = 0;
-    QString longestWhat;   // event type and receiver of the longest
+using bench::runFor;
+using bench::runUntil;
 
-private:
-    int depth_ = 0;
-};
-
-TimingApplication* app() { return static_cast<TimingApplication*>(qApp); }
-
-void runFor(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-template <class Done>
-bool runUntil(Done done, int limitMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < limitMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
+TimingApplication* app() { return bench::timingApp(); }
 
 QAbstractButton* button(const char* form, const char* name)
 {
@@ -98,8 +58,7 @@ double sudokuGiveUp()
     session.dialogs.answers.push_back(tz::Answer::Yes);
     QMetaObject::invokeMethod(button("Sudoku", "Command1"), "click", Qt::QueuedConnection);
     runUntil([&] { return !session.dialogs.messages.empty(); }, 1000);
-    app()->longestMs = 0;
-    app()->measuring = true;
+    app()->startMeasuring();
     QElapsedTimer took;
     took.start();
     const bool done = runUntil(full, 5000);
@@ -128,14 +87,33 @@ double duckHuntMinute()
             QApplication::sendEvent(target, &e);
         }
     });
-    app()->longestMs = 0;
-    app()->measuring = true;
+    app()->startMeasuring();
     shooter.start(100);
     const bool timeUp = runUntil([&] { return !session.dialogs.messages.empty(); }, 65000);
     shooter.stop();
     app()->measuring = false;
     if (!timeUp) std::printf("Duck hunt: no time-up message within 65 s\n");
     std::printf("Duck hunt: %d shots in the minute\n", shot);
+    return app()->longestMs;
+}
+
+double newMazes()
+{
+    tz::testkit::TestSession session;
+    tz::Timer::setManualMode(false);
+    auto* maze = static_cast<tz::MazeForm*>(session.open("frm3DMaze"));
+    maze->resize(1800, 1000);
+    const auto drawn = [maze] { return maze->stage() == tz::maze::Complete && !maze->choosingMaze(); };
+    runUntil(drawn, 10000);
+    app()->startMeasuring();
+    constexpr int kMazes = 5;
+    int done = 0;
+    for (int i = 0; i < kMazes; ++i) {
+        tz::testkit::TestSession::get<QAction>("frm3DMaze", "mnuActionItem(0)")->trigger();
+        done += runUntil(drawn, 10000);
+    }
+    app()->measuring = false;
+    std::printf("Maze: %d of %d new mazes chosen and drawn\n", done, kMazes);
     return app()->longestMs;
 }
 
@@ -147,5 +125,6 @@ int main(int argc, char** argv)
     TimingApplication application(argc, argv);
     report("Sudoku give-up fill, longest event", sudokuGiveUp());
     report("Duck hunt minute, longest event", duckHuntMinute());
+    report("Maze, five new mazes, longest event", newMazes());
     return 0;
 }

@@ -1,9 +1,11 @@
-// Entry point of window tests: GoogleTest inside a QApplication, offscreen.
+// Entry point of window tests: GoogleTest inside a QApplication, offscreen, with skips
+// reported to CTest as skips.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "common/FontTable.h"
+#include "common/testkit/main/TestExit.h"
 
 int main(int argc, char** argv)
 {
@@ -12,5 +14,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     tz::useDesignDefaultFont();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return tz::testkit::testExitCode(RUN_ALL_TESTS());
 }

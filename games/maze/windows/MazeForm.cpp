@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QtConcurrent/QtConcurrentRun>
+#include <limits>
 
 #include "common/ClassicControls.h"
 #include "common/Clock.h"
@@ -111,7 +113,7 @@ MazeForm::MazeForm()
     buildMenu();
 }
 
-MazeForm::~MazeForm() = default;
+MazeForm::~MazeForm() { abandonChoice(); }
 
 void MazeForm::buildMenu()
 {
@@ -146,6 +148,7 @@ void MazeForm::unload()
 {
     stage_ = Closing;
     timer_->setEnabled(false);
+    abandonChoice();
     drawing_.reset();
     view_.reset();
     game_.release();
@@ -156,11 +159,16 @@ void MazeForm::unload()
 int MazeForm::finishDrawing()
 {
     int ticks = 0;
-    while (timer_->isEnabled() && stage_ < Complete) {
+    for (waitForMaze(); timer_->isEnabled() && stage_ < Complete; waitForMaze()) {
         timer_->fire();
         ++ticks;
     }
     return ticks;
+}
+
+void MazeForm::waitForMaze()
+{
+    while (choosing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QRect MazeForm::drawingArea() const
@@ -223,6 +231,7 @@ void MazeForm::handleResize()
     viewChanged_ = true;
     stage_ = Prepare;
     if (!wasMinimised_) {
+        abandonChoice();
         newMaze_ = true;
         game_.solved = false;
         game_.solutionShown = false;
@@ -239,7 +248,8 @@ void MazeForm::requestRedraw()
     clear_->setEnabled(false);
     viewChanged_ = true;
     stage_ = Prepare;
-    if (!running_) {
+    // While a maze is chosen the timer rests; the maze's arrival starts it again.
+    if (!running_ || (newMaze_ && !choosing_)) {
         running_ = true;
         timer_->setEnabled(true);
     }
@@ -250,6 +260,10 @@ void MazeForm::tick()
     // One piece per tick: the timer is re-armed only while pieces are left.
     timer_->setEnabled(false);
     if (stage_ >= Complete) return;
+    if (stage_ == Prepare && newMaze_) {
+        chooseMaze();
+        return;
+    }
     if (stage_ == Prepare) {
         prepare();
     } else {
@@ -261,16 +275,46 @@ void MazeForm::tick()
     canvas_->update();
 }
 
+void MazeForm::chooseMaze()
+{
+    status_->clear();
+    const QRect area = drawingArea();
+    const Layout layout = Layout::of(style_, roomCounts(style_, area.width() * 15.0, area.height() * 15.0));
+    abandonChoice();
+    abandon_ = std::make_shared<std::atomic<bool>>(false);
+    // An abandoned choice sees its time run out at once.
+    Seconds clock = [abandon = abandon_, clock = choiceClock_] {
+        return abandon->load() ? std::numeric_limits<double>::infinity() : clock();
+    };
+    choosing_ = new QFutureWatcher<Chosen>(this);
+    connect(choosing_, &QFutureWatcherBase::finished, this, [this, watcher = choosing_] { mazeChosen(watcher); });
+    choosing_->setFuture(QtConcurrent::run([layout, seed = seedText_, clock = std::move(clock)] {
+        return Chosen{layout, choose(layout, seed, 0.25, clock)};
+    }));
+}
+
+void MazeForm::abandonChoice()
+{
+    if (abandon_) abandon_->store(true);
+    if (choosing_) choosing_->deleteLater();
+    choosing_ = nullptr;
+}
+
+void MazeForm::mazeChosen(QFutureWatcher<Chosen>* watcher)
+{
+    watcher->deleteLater();
+    if (watcher != choosing_) return;   // a newer maze was asked for meanwhile
+    choosing_ = nullptr;
+    Chosen chosen = watcher->result();
+    game_.start(chosen.layout, std::move(chosen.choice.grid));
+    newMaze_ = false;
+    if (stage_ == Prepare) timer_->setEnabled(true);
+}
+
 void MazeForm::prepare()
 {
     status_->clear();
     const QRect area = drawingArea();
-    if (newMaze_) {
-        const Layout layout = Layout::of(style_, roomCounts(style_, area.width() * 15.0, area.height() * 15.0));
-        Choice choice = choose(layout, seedText_);
-        game_.start(layout, std::move(choice.grid));
-        newMaze_ = false;
-    }
     if (viewChanged_ || !drawing_) {
         const QSize pixels = area.size() * devicePixelRatioF();
         if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #pragma once
+#include <QFutureWatcher>
 #include <QImage>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,7 +18,8 @@ class ScrollBar;
 class Timer;
 
 // `frm3DMaze`: a maze fitted to the window, drawn in perspective piece by piece and
-// walked with the keyboard.
+// walked with the keyboard. The quarter of a second spent choosing each new maze runs
+// on another thread; the drawing goes on when the maze arrives.
 class MazeForm : public Form {
     Q_OBJECT
 public:
@@ -29,8 +32,13 @@ public:
     int stage() const { return stage_; }
     int beeps() const { return beeps_; }
     const QImage& picture() const { return image_; }
-    // Ticks the drawing until it is complete; returns the number of ticks.
+    // Ticks the drawing until it is complete, waiting for the maze being chosen;
+    // returns the number of ticks.
     Q_INVOKABLE int finishDrawing();
+    bool choosingMaze() const { return choosing_ != nullptr; }
+    void waitForMaze();
+    // For tests: the clock that times the choice of maze.
+    void setChoiceClock(maze::Seconds clock) { choiceClock_ = std::move(clock); }
 
 protected:
     bool previewKey(QKeyEvent* event) override;
@@ -44,6 +52,10 @@ private:
     void handleResize();
     void requestRedraw();
     void tick();
+    void chooseMaze();
+    void abandonChoice();
+    struct Chosen;
+    void mazeChosen(QFutureWatcher<Chosen>* watcher);
     void prepare();
     void complete();
     void drawLines(const std::vector<maze::Line>& lines);
@@ -78,6 +90,15 @@ private:
     bool running_ = false;
     bool wasMinimised_ = false;
     bool tooSmall_ = false;
+
+    // The maze being chosen, and how to tell it to stop.
+    struct Chosen {
+        maze::Layout layout;
+        maze::Choice choice;
+    };
+    QFutureWatcher<Chosen>* choosing_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> abandon_;
+    maze::Seconds choiceClock_ = maze::monotonicSeconds;
 };
 
 }   // namespace tz

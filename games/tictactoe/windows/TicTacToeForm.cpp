@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
@@ -31,6 +32,20 @@ QLine winLine(int index)
     if (index == 3) return {l, t, r, b};
     if (index == 4) return {l, b, r, t};
     return {middle(kBoardLeft, index - 5), t, middle(kBoardLeft, index - 5), b};
+}
+
+// The square an arrow key leads to (the arrows stop at the board's edges); -1 for
+// other keys.
+int neighbourSquare(int square, int key)
+{
+    const int row = square / 3, column = square % 3;
+    switch (key) {
+    case Qt::Key_Left: return row * 3 + std::max(column - 1, 0);
+    case Qt::Key_Right: return row * 3 + std::min(column + 1, 2);
+    case Qt::Key_Up: return std::max(row - 1, 0) * 3 + column;
+    case Qt::Key_Down: return std::min(row + 1, 2) * 3 + column;
+    default: return -1;
+    }
 }
 
 QLabel* scoreLabel(QWidget* parent, const char* name, const QString& text, int x)
@@ -150,11 +165,16 @@ void TicTacToeForm::load()
 
 bool TicTacToeForm::previewKey(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     const int square = squares_.indexOf(focusWidget());
-    if (square < 0) return false;
-    squareClicked(square);
+    if (square < 0 || (event->modifiers() & ~Qt::KeypadModifier)) return false;
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        squareClicked(square);
+        return true;
+    }
+    const int to = neighbourSquare(square, key);
+    if (to < 0) return false;
+    squares_[to]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
 #include <vector>
 
 #include "common/ClassicControls.h"
+#include "common/Form.h"
 #include "common/Units.h"
 
 namespace {
@@ -75,6 +78,76 @@ TEST(ClassicControls, EachIsNamedPlacedAndFilled)
     EXPECT_EQ(combo->currentText(), "y2");
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->completer(), nullptr);
+}
+
+TEST(OptionButtons, TheArrowsMoveTheChoiceThroughTheGroupAndWrap)
+{
+    QWidget window;
+    QGroupBox* frame = tz::addFrame(&window, QStringLiteral("Frame1"), QStringLiteral("Base"), QRect(0, 0, 6000, 1500));
+    // Made out of reading order: the keys follow the places, not the making.
+    const struct {
+        const char* name;
+        QRect place;
+    } places[] = {{"optHex", {3000, 300, 1200, 300}},
+                  {"optBin", {120, 300, 1200, 300}},
+                  {"optOff", {1560, 300, 1200, 300}},
+                  {"optDec", {120, 900, 1200, 300}}};
+    QList<QRadioButton*> clicked;
+    for (const auto& p : places) {
+        QRadioButton* option = tz::addOptionButton(frame, QString::fromLatin1(p.name), QString(), p.place);
+        QObject::connect(option, &QRadioButton::clicked, [&clicked, option] { clicked << option; });
+    }
+    const auto option = [&frame](const char* name) {
+        return frame->findChild<QRadioButton*>(QString::fromLatin1(name));
+    };
+    option("optOff")->setEnabled(false);                                                              // skipped
+    tz::addOptionButton(&window, QStringLiteral("optOther"), QString(), QRect(0, 1800, 1200, 300));   // another group
+    window.show();
+
+    option("optBin")->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* chosen;
+    } steps[] = {{Qt::Key_Right, "optBin"}, {Qt::Key_Right, "optHex"}, {Qt::Key_Down, "optDec"},
+                 {Qt::Key_Down, "optBin"},  {Qt::Key_Up, "optDec"},    {Qt::Key_Left, "optHex"}};
+    // Nothing chosen yet: the first step forward chooses the first option.
+    for (const auto& step : steps) {
+        clicked.clear();
+        QTest::keyClick(window.focusWidget(), step.key);
+        EXPECT_TRUE(option(step.chosen)->isChecked()) << step.chosen;
+        EXPECT_EQ(window.focusWidget(), option(step.chosen)) << step.chosen;
+        EXPECT_EQ(clicked, QList<QRadioButton*>{option(step.chosen)}) << step.chosen;
+    }
+    EXPECT_FALSE(window.findChild<QRadioButton*>(QStringLiteral("optOther"))->isChecked());
+    // Modified arrows are not the group's.
+    QTest::keyClick(option("optHex"), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(option("optHex")->isChecked());
+}
+
+TEST(OptionButtons, EnterOnAnOptionOrCheckBoxPressesTheDefaultButton)
+{
+    tz::Form form;
+    QRadioButton* option = tz::addOptionButton(&form, QStringLiteral("opt1"), QString(), QRect(0, 0, 1200, 300));
+    QCheckBox* check = tz::addCheckBox(&form, QStringLiteral("chk1"), QString(), QRect(0, 600, 1200, 300));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &form);
+    auto* other = new QPushButton(QStringLiteral("Other"), &form);
+    form.setDefaultButton(ok);
+    int oks = 0, others = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&oks] { ++oks; });
+    QObject::connect(other, &QPushButton::clicked, [&others] { ++others; });
+    form.show();
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Enter);
+    EXPECT_EQ(oks, 2);
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_FALSE(check->isChecked());
+    // A focused push button still takes Enter itself.
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(oks, 2);
 }
 
 }   // namespace

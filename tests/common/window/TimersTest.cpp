@@ -97,6 +97,7 @@ TEST(Timers, TheMainPageClockMovesWithRealTime)
     session.open("Login");
     auto* clock = TestSession::get<QLabel>("Login", "Label7");
     const QString first = clock->text();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->text() != first; }, 2500)) << qPrintable(first);
+    // The wait ends at the first change; its bound only has to outlast a starved machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->text() != first; }, 60000)) << qPrintable(first);
     tz::Timer::setManualMode(true);
 }

@@ -47,6 +47,26 @@ TEST(InfectionSpread, InfectsExactlyTheJoinedTilesOfTheColourUntilNothingChanges
          {14, 28, 41, 27, 13, 2},
          {1, 15}},
         {"from two separate infected tiles", board({"61000000000006", "10000000000001"}), 1, 3, {1, 14, 27}, {2, 12}},
+        // Tile 27 ends row 1 and tile 28 starts row 2: next to each other in the array only.
+        {"the right edge does not lead into the next row",
+         board({"66666666666666", "00000000000006", "10000000000000"}),
+         1,
+         0,
+         {},
+         {28}},
+        {"the left edge does not lead into the row above",
+         board({"60000000000000", "60000000000001", "60000000000000"}),
+         1,
+         0,
+         {},
+         {27}},
+        // Down the left edge to the bottom row, then along it.
+        {"the left and bottom edges join their own tiles",
+         board({"6", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "00000000000022"}),
+         0,
+         24,
+         {14, 182, 183, 193},
+         {1, 194, 195}},
     };
     for (const auto& c : cases) {
         Tags t = c.before;

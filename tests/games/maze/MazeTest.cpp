@@ -67,6 +67,18 @@ Survey survey(const Layout& l, const Grid& g)
     return s;
 }
 
+// The grid row by row from the top, one digit per cell.
+std::vector<std::string> rows(const Grid& g)
+{
+    std::vector<std::string> out;
+    for (int y = 0; y <= g.yMax(); ++y) {
+        std::string row;
+        for (int x = 0; x <= g.xMax(); ++x) row += char('0' + g.at(x, y));
+        out.push_back(row);
+    }
+    return out;
+}
+
 }   // namespace
 
 TEST(MazeSize, RoomCountsFollowTheUsableArea)
@@ -202,8 +214,9 @@ TEST(MazeSeed, SteppingCarriesFromTheFirstDigit)
 
 TEST(MazeSeed, GeneratorAddsItsLastEightStates)
 {
+    // States 1 ... 1; each step adds all eight, taking 29 off whenever the sum reaches it.
     Generator square(Seed{}, 29), hexagonal(Seed{}, 727);
-    for (int expected : {8, 15, 0}) EXPECT_EQ(square.next(), expected);
+    for (int expected : {8, 15, 0, 28, 26, 22, 14, 27, 24, 11, 7, 14, 0}) EXPECT_EQ(square.next(), expected);
     for (int expected : {8, 15, 29, 57}) EXPECT_EQ(hexagonal.next(), expected);
 }
 
@@ -253,14 +266,34 @@ TEST(MazeBuild, EveryMazeIsPerfectAndItsMarkedRouteIsTheOnlyOne)
     }
 }
 
-TEST(MazeBuild, TheSameSeedGivesTheSameMaze)
+TEST(MazeBuild, SmallMazesCarvedAndSolvedByHand)
 {
-    for (Style style : {Style::Square, Style::Hexagonal}) {
-        const Layout l = Layout::of(style, {9, 6});
-        const Seed a = scramble(seedFromText("1234.5"));
-        EXPECT_EQ(build(l, a).cells(), build(l, a).cells());
-        EXPECT_NE(build(l, a).cells(), build(l, nextSeed(a)).cells());
-    }
+    // Seed digits all 0: the generator gives 8, 15, 0, 28, 26, 22, 14, 27, 24, 11, 7, 14.
+    // First room: n = (8 x 29 + 15) x 29 + 0 = 7163, i = 7163 mod 2 = 1; n' = (28 x 29 + 26)
+    // x 29 + 22 = 24324, j = 0: room (3, 1). Orders 14 (right, down, left, up), then 11 (27
+    // and 24 are too large: up, left, right, down), 7 (down, left, up, right) and 14 carve
+    // down, left and up; every room is then a dead end.
+    const Layout l = Layout::of(Style::Square, {2, 2});
+    Grid g = build(l, Seed{});
+    EXPECT_EQ(rows(g), (std::vector<std::string>{"01000", "02020", "02020", "02220", "00020"}));
+    // The walk tries left, down, right, up: down, right, then out through the exit. Hidden
+    // walls: left of (1, 1); left and below (1, 3); right of (3, 3).
+    const Rating r = evaluate(l, g);
+    EXPECT_EQ(r.pathLength, 3);
+    EXPECT_EQ(r.hiddenWalls, 4);
+    EXPECT_EQ(rows(g), (std::vector<std::string>{"01000", "01020", "01020", "01110", "00010"}));
+
+    // 4 x 3 rooms from the same numbers, where draws of 24 and more are passed over on the
+    // way; worked out from the rules apart from this code.
+    const Layout wide = Layout::of(Style::Square, {4, 3});
+    Grid w = build(wide, Seed{});
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"010000000", "022222020", "000200020", "022202220", "020002000",
+                                                 "022222220", "000000020"}));
+    const Rating wr = evaluate(wide, w);
+    EXPECT_EQ(wr.pathLength, 8);
+    EXPECT_EQ(wr.hiddenWalls, 12);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"010000000", "011122020", "000100020", "011102220", "010002000",
+                                                 "011111110", "000000010"}));
 }
 
 TEST(MazeChoice, KeepsTheQualifyingMazeWithFewestHiddenWallsThenTheLongerRoute)
@@ -291,6 +324,10 @@ TEST(MazeChoice, KeepsTheQualifyingMazeWithFewestHiddenWallsThenTheLongerRoute)
         EXPECT_EQ(c.seed, bestSeed);
         EXPECT_EQ(c.rating.hiddenWalls, best.hiddenWalls);
         EXPECT_EQ(c.rating.pathLength, best.pathLength);
+        // The maze handed over is the chosen one, its route marked.
+        Grid chosen = build(l, bestSeed);
+        evaluate(l, chosen);
+        EXPECT_EQ(c.grid.cells(), chosen.cells());
     }
 }
 

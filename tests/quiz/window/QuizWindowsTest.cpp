@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 #include "common/Controls.h"
 #include "common/DataFiles.h"
@@ -26,6 +27,10 @@ using tz::testkit::TestSession;
 using namespace tz::quiz;
 
 namespace {
+// The time limit of each question in seconds, 1 to 30, as the question bank gives them.
+constexpr int kTimeLimits[30] = {15, 20, 20, 20, 15, 20, 20, 20, 35, 25, 10, 25, 25, 15, 15,
+                                 20, 15, 20, 20, 20, 60, 25, 20, 20, 60, 60, 60, 60, 40, 60};
+
 QString text(const QString& form, const QString& control) { return controlText(TestSession::control(form, control)); }
 
 tz::MessageRequest takeMessage(TestSession& s)
@@ -49,10 +54,11 @@ TEST(QuestionWindows, EveryRowBuildsItsControls)
         EXPECT_EQ(text(w, "Label1"), "Question " + n);
         EXPECT_EQ(text(w, "Label3"), q.text);
         EXPECT_EQ(text(w, "Label8"), QString("Score : %1 / 30").arg(q.number - 1));
+        const int limit = kTimeLimits[q.number - 1];
         const QString countdown = q.number == 9 ? "Label2" : "Label5";
-        EXPECT_EQ(text(w, countdown), QString::number(q.seconds)) << q.number;
+        EXPECT_EQ(text(w, countdown), QString::number(limit)) << q.number;
         EXPECT_EQ(text(w, "Label6"), "seconds");
-        EXPECT_EQ(TestSession::get<tz::Timer>(w, "Timer1")->interval(), q.seconds * 1000);
+        EXPECT_EQ(TestSession::get<tz::Timer>(w, "Timer1")->interval(), limit * 1000) << q.number;
         EXPECT_TRUE(TestSession::get<tz::Timer>(w, "Timer1")->isEnabled());
         EXPECT_EQ(TestSession::get<tz::Timer>(w, "Timer2")->interval(), 1000);
         EXPECT_EQ(text(w, "Command1"), q.number == 30 ? "Finish the Quiz!" : "Proceed >>>");
@@ -162,6 +168,124 @@ TEST(QuestionWindows, NoTimerTickReachesAQuestionThatEnded)
         for (const auto& m : session.dialogs.messages) timeUps += m.title == "Time Up!";
         EXPECT_LE(timeUps, 1) << c.what;
         EXPECT_EQ(c.what == QString("right"), tz::Forms::isLoaded("Quiz6")) << c.what;
+    }
+}
+
+TEST(ResultWindows, OKRecordsTheResultAndReturnsToTheMainPageLockedOrToTheCertificate)
+{
+    const struct {
+        int correct;
+        const char* attempted;
+        const char* iq;
+        int codeLength;
+        bool mainPageBeforeMessage;   // 25 to 28 show and lock the main page first, 29 after
+    } rows[] = {
+        {25, "26", "140 - 144", 11, true}, {26, "27", "145 - 147", 25, true},  {27, "28", "148 - 149", 11, true},
+        {28, "29", "150", 15, true},       {29, "30", "151 - 154", 10, false}, {30, "30", "170 or above", 29, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.correct);
+        TestSession session;
+        session.open("Login");
+        TestSession::get<QLineEdit>("Login", "Text1")->setText("Ada");
+        tz::Forms::hide("Login");
+        const QString w = QString("QuizR%1").arg(r.correct);
+        const QString path = tz::dataPath(QString("C:\\Quiz%1.txt").arg(r.correct));
+        session.open(w);
+        EXPECT_EQ(text(w, "Text1"), r.attempted);
+        EXPECT_EQ(text(w, "Text7"), QString::number(r.correct));
+        EXPECT_EQ(text(w, "Text6"), r.iq);
+        EXPECT_EQ(text(w, "Text5"), "Ada");
+        EXPECT_EQ(text(w, "Text3"), path);
+        const QString code = text(w, "Text4");
+        EXPECT_EQ(code.size(), r.codeLength);
+
+        bool shownAtMessage = false, lockedAtMessage = false;
+        session.dialogs.waits = 1;
+        session.dialogs.waiter = [&]() -> std::optional<tz::Answer> {
+            shownAtMessage = tz::Forms::isVisible("Login");
+            lockedAtMessage = !TestSession::get<QWidget>("Login", "Image12")->isEnabled();
+            return std::nullopt;
+        };
+        TestSession::get<QPushButton>(w, "Command2")->click();
+        TestSession::settle();
+        const tz::MessageRequest m = takeMessage(session);
+        EXPECT_EQ(m.title, "Information");
+        EXPECT_EQ(m.icon, tz::Icon::Information);
+        EXPECT_TRUE(m.text.startsWith("The scores have been saved in " + path +
+                                      ". You can access your scores from this file.\r\n"))
+            << m.text.toStdString();
+        QFile record(path);
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_EQ(
+            QString::fromLatin1(record.readAll()),
+            QString("Name: Ada\r\n%1 out of 30 in Zezuvavuv Arudod Eded 2009\r\nCode: %2\r\nApproximate IQ: %3\r\n"
+                    "Date: 1/1/2009\r\n")
+                .arg(r.correct)
+                .arg(code, r.iq));
+        EXPECT_FALSE(tz::Forms::isLoaded(w));
+        const bool locked = r.correct < 30;
+        EXPECT_EQ(shownAtMessage, r.mainPageBeforeMessage);
+        EXPECT_EQ(lockedAtMessage, r.mainPageBeforeMessage);
+        EXPECT_EQ(tz::Forms::isVisible("Login"), locked);
+        EXPECT_EQ(TestSession::get<QWidget>("Login", "Quizsho")->isEnabled(), !locked);
+        EXPECT_EQ(TestSession::get<QWidget>("Login", "Image12")->isEnabled(), !locked);
+        EXPECT_EQ(tz::Forms::isVisible("CertificateQuiz20"), r.correct == 30);
+    }
+}
+
+TEST(QuestionWindows, ArrowsChooseAndEnterAnswersFromTheFirstKey)
+{
+    // Where the focus is before the keys; the keys; the option chosen; where Enter leads.
+    const struct {
+        int n;
+        const char* from;
+        std::vector<Qt::Key> arrows;
+        const char* chosen;
+        const char* next;
+    } cases[] = {
+        {1, "Option1", {Qt::Key_Down}, "Option1", "Login"},                               // the first Down chooses
+        {1, "Command1", {Qt::Key_Down}, "Option1", "Login"},                              // also from "Proceed >>>"
+        {1, "Option1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option3", "Quiz2"},   // "7 , 11"
+        {2, "Command2", {Qt::Key_Up}, "Option4", "Quiz3"},                // nothing chosen: Up takes the last
+        {5, "Option1", {Qt::Key_Up, Qt::Key_Down}, "Option1", "Quiz6"},   // and wraps to the first
+        {23, "Command1", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Option5", "Login"},
+    };
+    for (const auto& c : cases) {
+        TestSession session;
+        session.open("Login");
+        const QString w = questionWindow(c.n);
+        tz::Form* form = session.open(w);
+        EXPECT_EQ(form->focusWidget(), TestSession::get<QWidget>(w, "Option1")) << c.n;
+        TestSession::get<QWidget>(w, c.from)->setFocus();
+        for (Qt::Key key : c.arrows) QTest::keyClick(form->focusWidget(), key);
+        auto* chosen = TestSession::get<QRadioButton>(w, c.chosen);
+        EXPECT_TRUE(chosen->isChecked()) << c.n << ' ' << c.chosen;
+        EXPECT_EQ(form->focusWidget(), chosen) << c.n;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        session.dialogs.messages.clear();
+        EXPECT_FALSE(tz::Forms::isLoaded(w)) << c.n;
+        EXPECT_TRUE(tz::Forms::isVisible(c.next)) << c.n << " to " << c.next;
+    }
+}
+
+TEST(QuestionWindows, TypingReplacesThePromptAndEnterAnswers)
+{
+    for (const Question& q : questionBank()) {
+        if (q.kind != Kind::Typed) continue;
+        TestSession session;
+        session.open("Login");
+        const QString w = questionWindow(q.number);
+        tz::Form* form = session.open(w);
+        auto* box = TestSession::get<QLineEdit>(w, "Text1");
+        ASSERT_EQ(form->focusWidget(), box) << q.number;
+        QTest::keyClicks(box, q.answer);
+        EXPECT_EQ(box->text(), q.answer) << q.number;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(tz::Forms::isLoaded(w)) << q.number;
+        const QString next = q.number == kQuestionCount ? QString("QuizR30") : questionWindow(q.number + 1);
+        EXPECT_TRUE(tz::Forms::isVisible(next)) << q.number;
+        session.dialogs.messages.clear();
     }
 }
 

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "common/DrawingSurface.h"
@@ -89,7 +91,7 @@ TEST(MomentumForm, BadInputInAnyBoxGivesAMessageAndNoRun)
         const char* box;
         const char* text;
     };
-    const Case refused[] = {{"Text1(0)", "0"}, {"Text2(0)", "-4"}, {"Text1(1)", "-5"}, {"Text2(1)", "6"}};
+    const Case refused[] = {{"Text1(0)", "0"}, {"Text2(0)", "-4"}};
     for (const Case& c : refused) {
         auto* edit = in<QLineEdit>("Form1", c.box);
         const QString before = edit->text();
@@ -102,15 +104,37 @@ TEST(MomentumForm, BadInputInAnyBoxGivesAMessageAndNoRun)
     session.dialogs.messages.clear();
 }
 
-TEST(MomentumForm, HugeMassRatioStillEndsTheRun)
+TEST(MomentumForm, ARunWithoutEndKeepsItsClockUntilStartOrClose)
 {
-    TestSession session;
-    session.open("Form1");
-    in<QLineEdit>("Form1", "Text1(0)")->setText("1000000");
-    in<QLineEdit>("Form1", "Text2(0)")->setText("0,000001");
-    in<QPushButton>("Form1", "Command1")->click();
-    EXPECT_TRUE(session.dialogs.messages.empty());
-    EXPECT_LT(tickUntilStopped("Form1", "Timer1", 100000), 100000);
+    struct Case {
+        const char* what;
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"speeds that never meet", "Text2(1)", "6"},
+        {"balls moving apart", "Text1(1)", "-5"},
+        {"a far heavier left ball runs on after the impact", "Text2(0)", "0,000004"},
+    };
+    for (const Case& c : cases) {
+        TestSession session;
+        auto* form = static_cast<tz::MomentumForm*>(session.open("Form1"));
+        in<QLineEdit>("Form1", c.box)->setText(c.text);
+        in<QPushButton>("Form1", "Command1")->click();
+        EXPECT_TRUE(session.dialogs.messages.empty()) << c.what;
+        // Far past the time the balls need to leave the picture.
+        EXPECT_EQ(tickUntilStopped("Form1", "Timer1", 20000), 20000) << c.what;
+        EXPECT_FALSE(form->run().stopped1 && form->run().stopped2) << c.what;
+        form->grab();   // balls far out of the picture are simply not drawn
+        // START again begins a new run from the start places.
+        in<QPushButton>("Form1", "Command1")->click();
+        EXPECT_TRUE(in<tz::Timer>("Form1", "Timer1")->isEnabled()) << c.what;
+        EXPECT_EQ(form->run().x1, 50) << c.what;
+        EXPECT_EQ(form->run().t, 0) << c.what;
+        // Closing the window ends the run with it.
+        form->close();
+        EXPECT_FALSE(tz::Forms::isLoaded("Form1")) << c.what;
+    }
 }
 
 TEST(ElasticForm, EqualBlocksExchangeSpeedsAndTheLoopNeverBlocks)
@@ -194,6 +218,10 @@ TEST(DotProductForm, MessagesForZeroPerpendicularAndOtherVectors)
     auto* form = static_cast<tz::DotProductForm*>(session.open("frm2D"));
     auto* canvas = in<tz::DrawingSurface>("frm2D", "picVectors");
     EXPECT_EQ(canvas->width(), canvas->height());
+    // Centred on the screen as a whole, menu bar and all (the frame, unknown before the
+    // first show, may shift it by its width).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((form->frameGeometry().center() - area.center()).manhattanLength(), 4);
     EXPECT_EQ(form->message(), "Move the mouse whilst pressing either the Left or Right mouse buttons.");
     struct Case {
         Qt::MouseButtons button;

@@ -17,7 +17,16 @@ using test::readFile;
 using test::scriptWith;
 using test::writeFile;
 
-class Install : public test::SetupFixture {};
+class Install : public test::SetupFixture {
+protected:
+    InstallRecord uninstallInfo(const fs::path& folder) const
+    {
+        InstallRecord record;
+        EXPECT_EQ(InstallRecord::load(q(folder / "Uninstall.ini"), record), InstallRecord::Load::Loaded);
+        return record;
+    }
+    using test::SetupFixture::uninstallInfo;
+};
 
 const std::string kTwoFiles = "[Files]\r\n0=<InstallDir>/bin/first.txt?SIZE0?Overwrite?Yes\r\n1=<InstallDir>/bin/"
                               "second.txt?SIZE1?Overwrite?Yes\r\n";
@@ -29,8 +38,10 @@ TEST_F(Install, ProductPackageInstallsSilentlyAndTwiceRecordsNothingTwice)
     std::string script = readFile(std::string(KX_SETUP_DATA_DIR) + "/kxsetup.ini");
     script.replace(script.find("?0?Overwrite"), 3, "?SIZE0?");
     script.replace(script.find("?0?Overwrite"), 3, "?SIZE1?");
-    const fs::path setup =
-        build(script, {{"talvane-zuvazeza", "#!/bin/sh\necho suite\n"}, {"Uninstall.exe", "#!/bin/sh\n"}});
+    script.replace(script.find("?0?Overwrite"), 3, "?SIZE2?");
+    const fs::path setup = build(script, {{"talvane-zuvazeza", "#!/bin/sh\necho suite\n"},
+                                          {"Uninstall.exe", "#!/bin/sh\n"},
+                                          {"talvane-zuvazeza.svg", "<svg/>"}});
 
     ASSERT_EQ(installSilently(setup), InstallOutcome::Completed) << host.toldTexts().join("|").toStdString();
     const fs::path installed = home() / ".local/opt/Talvane Zuvazeza 2009";
@@ -47,10 +58,23 @@ TEST_F(Install, ProductPackageInstallsSilentlyAndTwiceRecordsNothingTwice)
     EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, key, "DisplayName"), "Talvane Zuvazeza 2009 1.0");
     EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, key, "UninstallString"), q(installed / "Uninstall.exe"));
 
-    const ProfileFile info = ProfileFile::load(q(installed / "Uninstall.ini"));
-    EXPECT_EQ(info.readString("General", "InstallDir"), q(installed));
-    EXPECT_EQ(info.readString("General", "ProgramGroupDir"), q(menu));
-    EXPECT_EQ(info.readString("Messages", "0"), "Talvane Zuvazeza 2009 1.0 Uninstall");
+    const InstallRecord info = uninstallInfo(installed);
+    EXPECT_EQ(info.general().installDir, q(installed));
+    EXPECT_EQ(info.general().programGroupDir, q(menu));
+    EXPECT_EQ(info.message(0), "Talvane Zuvazeza 2009 1.0 Uninstall");
+    // Every file is recorded with what it held when installed; the record itself is not.
+    for (const FileRecord& f : info.files())
+        EXPECT_EQ(f.fingerprint.has_value(), f.path != q(installed / "Uninstall.ini")) << f.path.toStdString();
+    // The program group is a menu folder of the desktop, with the installed icon.
+    const QString merge =
+        QString::fromStdString(readFile(home() / ".config/menus/applications-merged/kx-talvane-zuvazeza-2009.menu"));
+    EXPECT_TRUE(merge.contains("<Filename>Talvane Zuvazeza 2009-Talvane Zuvazeza 2009.desktop</Filename>"))
+        << merge.toStdString();
+    const QString directory = QString::fromStdString(
+        readFile(home() / ".local/share/desktop-directories/kx-talvane-zuvazeza-2009.directory"));
+    EXPECT_TRUE(directory.contains("Icon=" + q(installed / "talvane-zuvazeza.svg"))) << directory.toStdString();
+    EXPECT_TRUE(
+        QString::fromStdString(readFile(menu / "Talvane Zuvazeza 2009.desktop")).contains("Categories=Utility;\n"));
     const QString first = QString::fromStdString(readFile(installed / "Uninstall.ini"));
     EXPECT_TRUE(first.contains(q(installed / "talvane-zuvazeza")));
     EXPECT_TRUE(first.contains(q(menu / "Talvane Zuvazeza 2009.desktop")));
@@ -102,8 +126,9 @@ TEST_F(Install, ProgressReachesFiftyAfterTheFirstOfTwoFiles)
     EXPECT_NE(std::find(host.progressValues.begin(), host.progressValues.end(), 50), host.progressValues.end());
     EXPECT_TRUE(std::is_sorted(host.progressValues.begin(), host.progressValues.end()));
     EXPECT_EQ(host.progressValues.back(), 100);
-    EXPECT_EQ(records("Folders"),
-              QStringList({q(home() / ".local"), q(home() / ".local/opt"), q(installDir()), q(installDir() / "bin")}));
+    // The registry store's folder is the installation's too when it made it.
+    EXPECT_EQ(records("Folders"), QStringList({q(home() / ".local"), q(home() / ".local/opt"), q(installDir()),
+                                               q(installDir() / "bin"), q(dir / "registry")}));
 }
 
 TEST_F(Install, ProgressFormula)
@@ -205,29 +230,52 @@ TEST_F(Install, ShortcutsFollowTheBoxes)
     EXPECT_FALSE(errors);
 }
 
-TEST_F(Install, UnpackingFailuresAskToContinue)
+// A damaged payload: the wizard asks whether to go on, naming the real reason; the silent
+// setup stops, registers nothing and leaves no launcher to the missing file.
+TEST_F(Install, DamagedPayloadsAskInTheWizardAndEndTheSilentSetup)
 {
-    std::string bytes = readFile(build(scriptWith("FilesCount=2", kTwoFiles), kTwoPayloads));
+    const std::string shortcut =
+        "[Shortcuts]\r\n0=<ProgramGroup>/Demo.desktop?<InstallDir>/bin/first.txt?Demo?????Normal\r\n";
+    std::string bytes = readFile(build(scriptWith("FilesCount=2", kTwoFiles + shortcut), kTwoPayloads));
     // Spoil the signature of the first payload cabinet, right behind the working one.
     const uint64_t stub = std::stoull(bytes.substr(bytes.size() - 10));
     const uint64_t working = std::stoull(bytes.substr(stub, 10));
     bytes.replace(stub + 10 + working, 4, "XXXX");
     writeFile(dir / "spoilt", bytes);
+    const QString failure =
+        "Error creating file:\r\n" + q(installDir() / "bin/first.txt") + "\r\n\r\nThe setup file is corrupted.";
+    const QString key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App";
     for (bool goOn : {true, false}) {
         fs::remove_all(home());
+        registry.deleteKey(RegistryRoot::LocalMachine, "SOFTWARE");
         host = {};
         host.answers = {goOn};
-        EXPECT_EQ(installSilently(dir / "spoilt"), goOn ? InstallOutcome::Completed : InstallOutcome::Ended);
+        auto s = session(dir / "spoilt");
+        ASSERT_TRUE(s->openPackage());
+        s->start(host);
+        EXPECT_EQ(s->install(host), goOn ? InstallOutcome::Completed : InstallOutcome::Ended);
+        s->cleanUp();
         ASSERT_EQ(host.asked.size(), 1u);
-        EXPECT_EQ(host.asked[0].text, "Error creating file:\r\n" + q(installDir() / "bin/first.txt") +
-                                          "\r\n\r\nAccess is denied.\r\n\r\nWould you like to continue?");
+        EXPECT_EQ(host.asked[0].text, failure + "\r\n\r\nWould you like to continue?");
         EXPECT_EQ(host.asked[0].buttons, SetupMessage::Buttons::YesNo);
         EXPECT_FALSE(fs::exists(installDir() / "bin/first.txt"));
         EXPECT_FALSE(records("Files").contains(q(installDir() / "bin/first.txt")));
-        // Going on without a file is an installation with errors.
-        EXPECT_EQ(errors, goOn);
+        // Going on without a file is an installation with errors, and no launcher points at it.
+        EXPECT_EQ(s->errors(), goOn);
         EXPECT_EQ(fs::exists(installDir() / "bin/second.txt"), goOn);
+        EXPECT_FALSE(fs::exists(home() / ".local/share/applications/Demo App/Demo.desktop"));
+        EXPECT_EQ(registry.keyExists(RegistryRoot::LocalMachine, key), goOn);
     }
+    fs::remove_all(home());
+    registry.deleteKey(RegistryRoot::LocalMachine, "SOFTWARE");
+    host = {};
+    EXPECT_EQ(installSilently(dir / "spoilt"), InstallOutcome::Ended);
+    EXPECT_TRUE(host.asked.empty());
+    ASSERT_EQ(host.told.size(), 1u);
+    EXPECT_EQ(host.told[0].text, failure);
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::LocalMachine, key));
+    EXPECT_FALSE(fs::exists(home() / ".local/share/applications"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
 }
 
 TEST_F(Install, FolderFailuresReturnToTheDestinationPageOrEnd)
@@ -242,8 +290,9 @@ TEST_F(Install, FolderFailuresReturnToTheDestinationPageOrEnd)
     };
     const Case cases[] = {
         {installDir(), InstallOutcome::RetryDestination,
-         "\r\n\r\nAccess is denied.\r\n\r\nPlease select another installation folder."},
-        {installDir() / "bin", InstallOutcome::Ended, "bin\r\n\r\nAccess is denied."},
+         "\r\n\r\nCannot create a file when that file already exists.\r\n\r\nPlease select another installation "
+         "folder."},
+        {installDir() / "bin", InstallOutcome::Ended, "bin\r\n\r\nCannot create a file when that file already exists."},
     };
     for (const Case& c : cases) {
         fs::remove_all(home());
@@ -371,7 +420,9 @@ TEST_F(Install, RegistryIniAndOtherItems)
         "[Extensions]\r\n0=dmo?<InstallDir>/bin/first.txt?Demo file??\r\n"
         "[Others]\r\n0=Font?<UserProfile>/fonts/Demo.ttf\r\n1=ActiveX?<UserProfile>/lib/demo.so\r\n"
         "2=Wallpaper?<UserProfile>/pic.bmp\r\n3=Font?<UserProfile>/missing.ttf\r\n"
-        "[Commands]\r\n0=<InstallDir>/bin/first.txt?-x?Hide?After Installation?Yes?extra\r\n"
+        "[Commands]\r\n0=<InstallDir>/bin/first.txt?-x " +
+        std::string(300, 'p') +
+        "?Hide?After Installation?Yes?extra\r\n"
         "1=/bin/true??Normal?Before Uninstallation?No\r\n2=/bin/false?a?Normal?After Uninstallation?Yes\r\n";
     registry.writeValue(RegistryRoot::CurrentUser, "Software\\Kept", "Old", RegistryValue::string("old"));
     ASSERT_EQ(installSilently(build(scriptWith("FilesCount=2", kTwoFiles + items), kTwoPayloads)),
@@ -406,14 +457,19 @@ TEST_F(Install, RegistryIniAndOtherItems)
         told,
         QStringList(
             {"Error creating registry value:\r\nHKEY_CURRENT_USER\\Software\\Demo\\: Bad\r\n\r\nAccess is denied.",
-             "Wallpaper is not available on this system:\r\n" + q(home() / "pic.bmp"),
              "File not found:\r\n" + q(home() / "missing.ttf")}));
     EXPECT_TRUE(errors);
-    const auto ran =
-        std::find_if(services.calls.begin(), services.calls.end(), [](const auto& c) { return c.parameters == "-x"; });
+    const auto ran = std::find_if(services.calls.begin(), services.calls.end(),
+                                  [](const auto& c) { return c.parameters.startsWith("-x "); });
     ASSERT_NE(ran, services.calls.end());
     EXPECT_TRUE(ran->wait);
     EXPECT_EQ(ran->folder, q(installDir() / "bin"));
+    // A long parameter text reaches the program whole, however long its path is.
+    EXPECT_EQ(ran->parameters, "-x " + QString(300, 'p'));
+    EXPECT_EQ(records("Wallpaper"), QStringList{q(home() / "pic.bmp")});
+    EXPECT_TRUE(std::any_of(services.calls.begin(), services.calls.end(), [&](const auto& c) {
+        return c.what == "wallpaper" && c.program == q(home() / "pic.bmp");
+    }));
 }
 
 }   // namespace
@@ -422,7 +478,7 @@ TEST_F(Install, RegistryIniAndOtherItems)
 namespace kx {
 namespace {
 
-// A disk that fills up while the second payload is copied out of the package.
+// A disk that fills up while the second payload is unpacked.
 TEST_F(Install, FullDiskEndsTheSetupWithTheRecordsOfWhatWasWritten)
 {
     const fs::path setup = build(scriptWith("FilesCount=2", kTwoFiles), kTwoPayloads);
@@ -433,17 +489,18 @@ TEST_F(Install, FullDiskEndsTheSetupWithTheRecordsOfWhatWasWritten)
     const SetupPlaceholders placeholders(folders(), script.settings(), q(dir.path()));
     Installation installation({script, english, placeholders, reader, registry, services, host});
     int calls = 0;
-    installation.setExtractor([&](uint64_t size, const fs::path& to, const PackageReader::Progress& progress) {
-        if (++calls == 1) return reader.extractPayload(size, to, progress);
+    installation.setExtractor([&](uint64_t size, const QString& to, const PackageReader::Progress& progress) {
+        if (++calls == 1)
+            return PayloadResult{reader.extractPayload(size, QFileInfo(to).path().toStdString(), progress), 0, false};
         reader.skipPayload(size);
-        return PayloadStatus::CopyFailed;
+        return PayloadResult{PayloadStatus::ExtractFailed, ENOSPC, false};
     });
     WizardEntries entries{q(installDir()), "Demo App", {}, {}, {}};
-    EXPECT_EQ(installation.run(entries, {}), InstallOutcome::Ended);
-    const fs::path copy = reader.workFolder() / "file.cab";
+    EXPECT_EQ(installation.run(entries, {}, true), InstallOutcome::Ended);
     reader.cleanUp();
     ASSERT_EQ(host.told.size(), 1u);
-    EXPECT_EQ(host.told[0].text, "Error creating file:\r\n" + q(copy) + "\r\n\r\nAccess is denied.");
+    EXPECT_EQ(host.told[0].text, "Error creating file:\r\n" + q(installDir() / "bin/second.txt") +
+                                     "\r\n\r\nThere is not enough space on the disk.");
     EXPECT_EQ(records("Files"), QStringList({q(installDir() / "bin/first.txt"), q(installDir() / "Uninstall.ini")}));
     EXPECT_TRUE(fs::is_empty(dir / "tmp"));
 }

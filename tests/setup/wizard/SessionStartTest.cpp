@@ -12,61 +12,27 @@ using test::scriptWith;
 
 class Start : public test::SetupFixture {};
 
-TEST_F(Start, SystemChecksEndTheSetupWithTheirMessages)
+// The checks run before anything is proposed (SystemChecksTest has them all); an update
+// without an earlier installation ends the start as well.
+TEST_F(Start, UnmetRequirementsAndAMissingUpdateEndTheStart)
 {
-    const QString title = "Setup - Demo App 2.5";
-    struct Case {
-        const char* keys;
-        std::deque<bool> answers;
-        QString message;
-        bool opensLink;
-    };
-    const Case cases[] = {
-        {"WinUnknow=0\r\nWin9x=0",
-         {},
-         "This installation requires Windows NT/2000/XP/Server 2003/Vista.\r\n\r\nInstallation cannot continue.",
-         false},
-        {"Admin=1",
-         {},
-         "This installation requires Administrator Privileges.\r\n\r\nInstallation cannot continue.",
-         false},
-        {"dotNET=1\r\ndotNETVersion=2.0\r\ndotNETLink=<WebSite>/net",
-         {true},
-         "This installation requires .NET Framework 2.0 or higher\r\nto be installed on your computer.\r\nInstallation "
-         "cannot continue.\r\n\r\nWould you like to download and install .NET Framework?",
-         true},
-        {"IE=1\r\nIEVersion=6.0\r\nWebSite=https://demo.example",
-         {false},
-         "This installation requires Internet Explorer 6.0 or higher\r\nto be installed on your "
-         "computer.\r\nInstallation "
-         "cannot continue.\r\n\r\nWould you like to download and install Internet Explorer?",
-         false},
-        {"UpdateInstall=1", {}, "Demo App is not found on your computer.\r\n\r\nUpdate cannot continue.", false},
+    const std::pair<const char*, QString> cases[] = {
+        {"Admin=1", "This installation requires Administrator Privileges.\r\n\r\nInstallation cannot continue."},
+        {"UpdateInstall=1", "Demo App is not found on your computer.\r\n\r\nUpdate cannot continue."},
     };
     services.admin = false;
-    registry.createKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v1.1.4322");
-    registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Internet Explorer", "Version",
-                        RegistryValue::string("5.5"));
-    for (const Case& c : cases) {
+    for (const auto& [keys, message] : cases) {
         host = {};
-        host.answers = c.answers;
-        services.calls.clear();
-        auto s = session(build(scriptWith(std::string(c.keys) + "\r\nWebSite=https://demo.example", ""), {}));
+        auto s = session(build(scriptWith(keys, ""), {}));
         ASSERT_TRUE(s->openPackage());
-        EXPECT_EQ(s->start(host), StartResult::End) << c.keys;
+        EXPECT_EQ(s->start(host), StartResult::End) << keys;
         s->cleanUp();
-        const auto& shown = c.answers.empty() ? host.told : host.asked;
-        ASSERT_EQ(shown.size(), 1u) << c.keys;
-        EXPECT_EQ(shown[0].text, c.message);
-        EXPECT_EQ(shown[0].title, title);
-        EXPECT_EQ(shown[0].icon, SetupMessage::Icon::Warning);
-        EXPECT_EQ(!services.calls.empty() && services.calls[0].program == "https://demo.example/net", c.opensLink)
-            << c.keys;
+        ASSERT_EQ(host.told.size(), 1u) << keys;
+        EXPECT_EQ(host.told[0].text, message);
+        EXPECT_EQ(host.told[0].title, "Setup - Demo App 2.5");
     }
-    // Versions that are new enough pass.
-    registry.createKey(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4.0.30319");
     services.admin = true;
-    auto s = session(build(scriptWith("dotNET=1\r\ndotNETVersion=2.0\r\nAdmin=1", ""), {}));
+    auto s = session(build(scriptWith("Admin=1", ""), {}));
     ASSERT_TRUE(s->openPackage());
     EXPECT_EQ(s->start(host), StartResult::ShowWizard);
     s->cleanUp();
@@ -77,8 +43,12 @@ TEST_F(Start, EarlierInstallationIsProposedAndItsUninstallerRun)
     const fs::path earlier = home() / "old place";
     test::writeFile(earlier / "Uninstall.exe", "#!/bin/sh\n");
     const QString menu = q(home() / ".local/share/applications");
-    test::writeFile(earlier / "Uninstall.ini",
-                    "[General]\r\nProgramGroupDir=" + (menu + "/Old Group").toStdString() + "\r\n");
+    InstallRecord earlierRecord;
+    RecordGeneral general;
+    general.installDir = q(earlier);
+    general.programGroupDir = menu + "/Old Group";
+    earlierRecord.setGeneral(general);
+    ASSERT_TRUE(earlierRecord.save(q(earlier / "Uninstall.ini")));
     registry.writeValue(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo App",
                         "UninstallString", RegistryValue::string(q(earlier / "Uninstall.exe")));
     fs::create_directories(home() / ".local/share/applications/Games");

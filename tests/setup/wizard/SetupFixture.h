@@ -62,6 +62,15 @@ struct FakeServices : SetupServices {
         calls.push_back({QStringLiteral("register"), file, {}, {}, false});
         return library;
     }
+    void refreshFonts(const QString& folder) override
+    {
+        calls.push_back({QStringLiteral("fonts"), folder, {}, {}, false});
+    }
+    bool setWallpaper(const QString& picture) override
+    {
+        calls.push_back({QStringLiteral("wallpaper"), picture, {}, {}, false});
+        return true;
+    }
     void pause(int) override {}
 };
 
@@ -179,12 +188,21 @@ protected:
     std::filesystem::path home() const { return dir / "home"; }
     std::filesystem::path installDir() const { return dir / "home/.local/opt/Demo App"; }
     QString q(const std::filesystem::path& p) const { return QString::fromStdString(p.string()); }
-    ProfileFile uninstallInfo() const { return ProfileFile::load(q(installDir() / "Uninstall.ini")); }
+    InstallRecord uninstallInfo() const
+    {
+        InstallRecord record;
+        EXPECT_EQ(InstallRecord::load(q(installDir() / "Uninstall.ini"), record), InstallRecord::Load::Loaded);
+        return record;
+    }
+    // The records of a section, fields joined by "?"; files by their path alone.
     QStringList records(const QString& section) const
     {
-        const ProfileFile info = uninstallInfo();
+        const InstallRecord record = uninstallInfo();
         QStringList out;
-        for (const QString& k : info.keys(section)) out << info.readString(section, k);
+        for (const RecordKindInfo& info : recordKinds())
+            if (section == QLatin1String(info.section))
+                for (const QStringList& f : record.entries(info.kind))
+                    out << (info.kind == RecordKind::Files ? f.front() : f.join(u'?'));
         return out;
     }
 

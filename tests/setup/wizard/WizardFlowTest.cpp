@@ -91,34 +91,70 @@ TEST(WizardFlow, SizeTexts)
     for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
 }
 
-TEST(WizardFlow, VersionComparison)
+TEST(WizardFlow, Summary)
 {
-    struct Case {
-        const char* installed;
-        const char* required;
-        bool older;
-    };
-    const Case cases[] = {{"6.0", "6.0", false}, {"5.5", "6.0", true}, {"7.0.5730", "6.0", false},
-                          {"2.0", "1.1", false}, {"1", "1.0", true},   {"3.0", "", true},
-                          {"0.0", "1.0", true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(versionOlder(c.installed, c.required), c.older) << c.installed << " " << c.required;
-    EXPECT_EQ(highestDotNetVersion({"v1.1.4322", "v2.0.50727", "CDF", "v4", "v3.5", "x9.9"}), "3.5");
-    EXPECT_EQ(highestDotNetVersion({}), "0.0");
-}
-
-TEST(WizardFlow, AllowedSystemsAndSummary)
-{
-    SetupSettings s;
-    EXPECT_EQ(allowedSystems(s), "95/98/ME/NT/2000/XP/Server 2003/Vista");
-    s.win9x = s.winNT = s.winVista = false;
-    EXPECT_EQ(allowedSystems(s), "2000/XP/Server 2003");
-
     const SummaryTexts t{"Destination directory:", "Start Menu folder:", "Additional tasks:", "Desktop", "Quick"};
     EXPECT_EQ(summaryText(t, "/opt/x", "X", false, false, false),
               "Destination directory:\r\n\t/opt/x\r\n\r\nStart Menu folder:\r\n\tX\r\n");
     EXPECT_EQ(summaryText(t, "/opt/x", "X", true, true, true),
               "Destination directory:\r\n\t/opt/x\r\n\r\n\r\nAdditional tasks:\r\n\tDesktop\r\n\tQuick\r\n");
+}
+
+}   // namespace
+}   // namespace kx
+
+namespace kx {
+namespace {
+
+// The checks each page makes before Next leaves it, and where the installation leads.
+TEST(WizardFlow, LeaveChecksAndTheWayOutOfTheInstallation)
+{
+    using Kind = LeaveVerdict::Kind;
+    PageInputs in;
+    in.destination = QStringLiteral("/opt/x");
+    in.freeSpace = 100;
+    in.requiredSpace = 100;
+    in.programGroup = QStringLiteral("X");
+    in.fields = {{{true, false, true}, {true, true, true}, {true, true, true}}};
+    struct Case {
+        const char* what;
+        int page;
+        PageInputs inputs;
+        Kind kind;
+        int field;
+    };
+    PageInputs noRoom = in, noFolder = in, noGroup = in, filled = in;
+    noRoom.freeSpace = 99;
+    noFolder.destination.clear();
+    noGroup.programGroup.clear();
+    filled.fields[1].empty = filled.fields[2].empty = false;
+    const Case cases[] = {
+        {"first required empty field", UserInfoPage, in, Kind::FocusField, 1},
+        {"required fields filled", UserInfoPage, filled, Kind::Go, -1},
+        {"no destination", DestinationPage, noFolder, Kind::NoDestination, -1},
+        {"one byte short", DestinationPage, noRoom, Kind::NotEnoughSpace, -1},
+        {"exactly enough", DestinationPage, in, Kind::Go, -1},
+        {"no program group", ProgramGroupPage, noGroup, Kind::NoProgramGroup, -1},
+        {"the welcome page checks nothing", WelcomePage, noGroup, Kind::Go, -1},
+    };
+    for (const Case& c : cases) {
+        const LeaveVerdict v = leavePage(c.page, c.inputs);
+        EXPECT_EQ(v.kind, c.kind) << c.what;
+        EXPECT_EQ(v.field, c.field) << c.what;
+    }
+
+    const PageSwitches withDestination = switches({6}, 1), without = switches({2}, 1);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Completed), FinishPage);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::RetryDestination), DestinationPage);
+    // Without the destination page the folder cannot change: the setup ends instead of looping.
+    EXPECT_EQ(pageAfterInstall(without, InstallOutcome::RetryDestination), 0);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Cancelled), 0);
+    EXPECT_EQ(pageAfterInstall(withDestination, InstallOutcome::Ended), 0);
+    // The finish page is filled and left at once when it is off.
+    EXPECT_TRUE(resolvePage(without, FinishPage, true).pressNext);
+    PageSwitches finishing = without;
+    finishing.finish = true;
+    EXPECT_FALSE(resolvePage(finishing, FinishPage, true).pressNext);
 }
 
 }   // namespace

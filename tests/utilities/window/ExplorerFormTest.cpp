@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 
 #include "common/FileLists.h"
 #include "common/Form.h"
+#include "common/testkit/PrivateHome.h"
 #include "common/testkit/TestSession.h"
 
 using tz::testkit::TestSession;
@@ -43,6 +45,7 @@ struct Folder {
 };
 
 struct ExplorerTest : ::testing::Test {
+    tz::testkit::PrivateHome home;   // what the tests delete goes to its Trash
     TestSession session;
     Folder folder;
 
@@ -86,6 +89,15 @@ struct ExplorerTest : ::testing::Test {
         const QString t = session.dialogs.messages.front().text;
         session.dialogs.messages.pop_front();
         return t;
+    }
+    QByteArray trashed(const QString& rel) const
+    {
+        QFile f(home.path() + "/.local/share/Trash/files/" + rel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<not in the Trash>");
+    }
+    QImage iconOf(const QString& name) const
+    {
+        return list()->findItems(name, Qt::MatchExactly).front()->icon().pixmap(32, 32).toImage();
     }
 };
 
@@ -225,7 +237,7 @@ TEST_F(ExplorerTest, CopyingOntoItselfDoesNothingAndAFailedCopyIsReported)
     EXPECT_EQ(folder.read("a.txt"), "alpha");
 }
 
-TEST_F(ExplorerTest, DeletingAFileNeedsTheYes)
+TEST_F(ExplorerTest, DeletingAFileAsksWithNoAsTheDefaultAndMovesItToTheTrash)
 {
     menu("popFeaturesDelete");   // nothing selected: nothing happens
     EXPECT_TRUE(session.dialogs.messages.empty());
@@ -233,25 +245,39 @@ TEST_F(ExplorerTest, DeletingAFileNeedsTheYes)
     for (tz::Answer answer : {tz::Answer::No, tz::Answer::Yes}) {
         session.dialogs.answers = {answer};
         menu("popFeaturesDelete");
-        EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Question);
-        EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path() + "/a.txt\r\n");
+        const auto question = session.dialogs.messages.front();
+        EXPECT_EQ(question.icon, tz::Icon::Question);
+        EXPECT_EQ(question.buttons, tz::Buttons::YesNo);
+        EXPECT_EQ(question.defaultButton, 1);   // No: one Enter loses nothing
+        EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path() + "/a.txt\r\nIt will be moved to the Trash.");
         EXPECT_EQ(folder.read("a.txt"), answer == tz::Answer::Yes ? "<missing>" : "alpha");
     }
+    EXPECT_EQ(trashed("a.txt"), "alpha");
     EXPECT_EQ(items(), QStringList({"a.txt", "b.TXT", "c.jpg"}));
 }
 
-TEST_F(ExplorerTest, FolderCommandsReportWhatCouldNotBeDone)
+TEST_F(ExplorerTest, DeletingAFolderMovesItWholeToTheTrash)
 {
     folder.write("top/f.txt");
     folder.write("top/inner/g.txt", "kept");
     openFolder(folder.path("top"));
-    session.dialogs.answers = {tz::Answer::Yes};
-    menu("popFeaturesDirDelete");
-    EXPECT_EQ(takeMessage(), "Sure to delete " + folder.path("top") + "\nand all its contents?");
-    EXPECT_EQ(takeMessage(), "popFeaturesDirDelete_click\r\n39     Directory not empty");
-    EXPECT_FALSE(QFileInfo::exists(folder.path("top/f.txt")));
-    EXPECT_EQ(folder.read("top/inner/g.txt"), "kept");
+    for (tz::Answer answer : {tz::Answer::No, tz::Answer::Yes}) {
+        session.dialogs.answers = {answer};
+        menu("popFeaturesDirDelete");
+        EXPECT_EQ(session.dialogs.messages.front().defaultButton, 1);
+        EXPECT_EQ(takeMessage(),
+                  "Sure to delete " + folder.path("top") + "\nand all its contents?\nThey will be moved to the Trash.");
+        EXPECT_TRUE(session.dialogs.messages.empty());
+        EXPECT_EQ(QFileInfo::exists(folder.path("top")), answer == tz::Answer::No);
+    }
+    EXPECT_EQ(trashed("top/inner/g.txt"), "kept");
+    EXPECT_EQ(dirList()->path(), folder.path());   // the nearest folder that is left
+}
 
+TEST_F(ExplorerTest, FolderCommandsReportWhatCouldNotBeDone)
+{
+    folder.write("top/inner/g.txt", "kept");
+    openFolder(folder.path("top"));
     session.dialogs.inputs = {folder.path("sub"), folder.path("sub")};
     menu("popFeaturesDirCreate");
     EXPECT_EQ(takeMessage(), "Directory already exists/access error");
@@ -269,6 +295,67 @@ TEST_F(ExplorerTest, FolderCommandsReportWhatCouldNotBeDone)
     auto* name = window->findChild<QLabel*>("lblName");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "renamed");
+}
+
+TEST_F(ExplorerTest, FilesShowTheIconOfTheirKind)
+{
+    folder.write("song.mp3");
+    folder.write("pack.zip");
+    openFolder(folder.path());
+    const QStringList kinds = {"a.txt", "c.jpg", "song.mp3", "pack.zip"};
+    for (int i = 0; i < kinds.size(); ++i)
+        for (int j = i + 1; j < kinds.size(); ++j)
+            EXPECT_NE(iconOf(kinds[i]), iconOf(kinds[j])) << kinds[i].toStdString() << " " << kinds[j].toStdString();
+    EXPECT_EQ(iconOf("a.txt"), iconOf("b.TXT"));
+}
+
+TEST_F(ExplorerTest, OpeningWithoutAProgramSaysWhatIsMissing)
+{
+    session.shell.missing = "There is no program on this computer to open \"a.txt\" (plain text document, text/plain).";
+    selectItem("a.txt");
+    emit list()->itemDoubleClicked(list()->currentItem());
+    ASSERT_TRUE(tz::testkit::clickControl(TestSession::control(W, "cmdStart")));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Exclamation);
+        EXPECT_EQ(takeMessage(), session.shell.missing);
+    }
+    EXPECT_TRUE(session.shell.opened.isEmpty());
+    session.shell.missing.clear();
+    ASSERT_TRUE(tz::testkit::clickControl(TestSession::control(W, "cmdStart")));
+    EXPECT_EQ(session.shell.opened, QStringList({"/usr/share/applications"}));
+    EXPECT_TRUE(session.dialogs.messages.empty());
+}
+
+TEST_F(ExplorerTest, TheKeyboardFindsAndOpensFoldersAndFiles)
+{
+    folder.write("summer/x.txt");
+    folder.write("apple/x.txt");
+    openFolder(folder.path());
+    // Type-ahead goes by the folders' names, past the indentation that shows their depth.
+    QTest::keyClick(dirList(), Qt::Key_S);
+    EXPECT_EQ(dirList()->highlighted(), folder.path("sub"));
+    QTest::keyClick(dirList(), Qt::Key_S);
+    EXPECT_EQ(dirList()->highlighted(), folder.path("summer"));
+    QTest::keyClick(dirList(), Qt::Key_Return);
+    EXPECT_EQ(dirList()->path(), folder.path("summer"));
+    EXPECT_EQ(items(), QStringList({"x.txt"}));
+
+    openFolder(folder.path());
+    QTest::keyClick(list(), Qt::Key_C);
+    EXPECT_EQ(text("lblShow1"), folder.path() + "/c.jpg");   // the keyboard chooses as a click does
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(session.shell.opened, QStringList({folder.path() + "/c.jpg"}));
+}
+
+TEST_F(ExplorerTest, TheDriveListStartsWithTheRootAndTheHomeFolder)
+{
+    auto* drives = TestSession::get<QComboBox>(W, "drvList");
+    ASSERT_GE(drives->count(), 2);
+    EXPECT_EQ(drives->itemData(0).toString(), "/");
+    EXPECT_EQ(drives->itemData(1).toString(), home.path());
+    for (int i = 0; i < drives->count(); ++i)
+        for (const char* system : {"/proc", "/sys", "/dev", "/run/user"})
+            EXPECT_FALSE(drives->itemData(i).toString().startsWith(system)) << drives->itemText(i).toStdString();
 }
 
 TEST_F(ExplorerTest, TheMediaPlayerButtonShowsOnlyWhenTheExplorerCameFromThere)

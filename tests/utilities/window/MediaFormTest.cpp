@@ -75,6 +75,16 @@ Playback play(const QString& path)
     return run;
 }
 
+void expectPlaysToTheEnd(const QString& path, qint64 milliseconds)
+{
+    SCOPED_TRACE(path.toStdString());
+    const Playback run = play(path);
+    EXPECT_FALSE(run.failed);
+    EXPECT_TRUE(run.played);
+    EXPECT_NEAR(run.duration, milliseconds, 50);
+    EXPECT_TRUE(run.ended);
+}
+
 }   // namespace
 
 TEST(MediaForm, APathThatCannotBePlayedIsReportedTheHintTextToo)
@@ -98,29 +108,43 @@ TEST(MediaForm, APathThatCannotBePlayedIsReportedTheHintTextToo)
     }
 }
 
-TEST(MediaForm, GeneratedSoundAndVideoPlayReportTheirLengthAndEnd)
+TEST(MediaForm, AGeneratedSoundPlaysReportsItsLengthAndEnds)
 {
     TestSession session;
     session.open(W);
     QTemporaryDir dir;
     writeTone(dir.path() + "/tone.wav");
-    QStringList files{dir.path() + "/tone.wav"};
+    expectPlaysToTheEnd(dir.path() + "/tone.wav", 500);
+}
+
+TEST(MediaForm, AGeneratedVideoPlaysReportsItsLengthAndEnds)
+{
     const QString gst = QStandardPaths::findExecutable("gst-launch-1.0");
-    if (!gst.isEmpty()) {
-        const int rc = QProcess::execute(gst, {"-q", "videotestsrc", "num-buffers=10", "!",
-                                               "video/x-raw,width=160,height=120,framerate=10/1", "!", "jpegenc", "!",
-                                               "avimux", "!", "filesink", "location=" + dir.path() + "/clip.avi"});
-        ASSERT_EQ(rc, 0);
-        files << dir.path() + "/clip.avi";
-    }
-    const qint64 expected[] = {500, 1000};
-    for (int i = 0; i < files.size(); ++i) {
-        SCOPED_TRACE(files[i].toStdString());
-        const Playback run = play(files[i]);
-        EXPECT_FALSE(run.failed);
-        EXPECT_TRUE(run.played);
-        EXPECT_NEAR(run.duration, expected[i], 50);
-        EXPECT_TRUE(run.ended);
-    }
-    if (gst.isEmpty()) GTEST_SKIP() << "gst-launch-1.0 is missing: the video half did not run";
+    if (gst.isEmpty()) GTEST_SKIP() << "gst-launch-1.0 (gstreamer1.0-tools) is missing: no video to play";
+    TestSession session;
+    session.open(W);
+    QTemporaryDir dir;
+    const QString clip = dir.path() + "/clip.avi";
+    const int rc = QProcess::execute(gst, {"-q", "videotestsrc", "num-buffers=10", "!",
+                                           "video/x-raw,width=160,height=120,framerate=10/1", "!", "jpegenc", "!",
+                                           "avimux", "!", "filesink", "location=" + clip});
+    ASSERT_EQ(rc, 0);
+    expectPlaysToTheEnd(clip, 1000);
+}
+
+// Run with QT_MEDIA_BACKEND=none, as on a computer without GStreamer: Play says what to
+// install instead of doing nothing.
+TEST(MediaFormWithoutBackend, PlaySaysWhatToInstall)
+{
+    if (qgetenv("QT_MEDIA_BACKEND") != "none") GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
+    TestSession session;
+    session.open(W);
+    EXPECT_EQ(qobject_cast<tz::MediaForm*>(tz::Forms::find(W))->player(), nullptr);
+    TestSession::get<QLineEdit>(W, "txtInput")->setText("/tmp/tone.wav");
+    TestSession::get<QPushButton>(W, "cmdPlay")->click();
+    ASSERT_EQ(session.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(session.dialogs.messages.front().text.contains("gstreamer1.0-plugins-good"));
+    EXPECT_EQ(session.dialogs.messages.front().icon, tz::Icon::Exclamation);
+    EXPECT_EQ(tz::testkit::controlText(TestSession::control(W, "lblStatus")),
+              "Cannot play: GStreamer is not installed");
 }

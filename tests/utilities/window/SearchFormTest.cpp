@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 
 #include "common/FileLists.h"
 #include "common/Forms.h"
+#include "common/testkit/PrivateHome.h"
 #include "common/testkit/TestSession.h"
 #include "utilities/windows/SearchForm.h"
 
@@ -21,6 +23,7 @@ namespace {
 const QString W = "ZozUdiz";
 
 struct SearchTest : ::testing::Test {
+    tz::testkit::PrivateHome home;
     TestSession session;
     QTemporaryDir dir;
 
@@ -31,6 +34,7 @@ struct SearchTest : ::testing::Test {
             QFile(path(f)).open(QIODevice::WriteOnly);
         }
         session.open(W);
+        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), home.path());   // it starts at home
         ASSERT_TRUE(TestSession::get<tz::FolderList>(W, "dirList")->open(dir.path()));
     }
     QString path(const QString& rel) const { return dir.path() + '/' + rel; }
@@ -75,7 +79,7 @@ TEST_F(SearchTest, SearchListsDepthFirstWithALeadingBlankThenResets)
         EXPECT_EQ(found(), QStringList());
         EXPECT_EQ(text("cmdSearch"), "&Search");
         EXPECT_TRUE(TestSession::get<QWidget>(W, "Picture1")->isVisible());
-        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), QDir::currentPath());
+        EXPECT_EQ(TestSession::get<tz::FolderList>(W, "dirList")->path(), home.path());
         ASSERT_TRUE(TestSession::get<tz::FolderList>(W, "dirList")->open(dir.path()));
     }
 }
@@ -92,28 +96,64 @@ TEST_F(SearchTest, AFirstPressOnlyOpensTheHighlightedFolder)
     EXPECT_EQ(found(), QStringList({"a/b/y.txt", "a/x.txt"}));
 }
 
+TEST_F(SearchTest, EnterInTheFolderListOpensTheFolderAndStartsNoSearch)
+{
+    auto* dirs = TestSession::get<tz::FolderList>(W, "dirList");
+    ASSERT_TRUE(dirs->highlight(path("c")));
+    QTest::keyClick(dirs, Qt::Key_Return);
+    TestSession::settle();
+    EXPECT_EQ(dirs->path(), path("c"));
+    EXPECT_EQ(text("cmdSearch"), "&Search");   // the default button stayed out of it
+    EXPECT_EQ(found(), QStringList());
+}
+
 TEST_F(SearchTest, CancelDuringTheSearchKeepsWhatWasFound)
 {
-    // A wide tree keeps the search busy long enough for a Cancel between its steps.
-    for (int i = 0; i < 2000; ++i) {
+    // Slices as short as they go: the first results come long before the tree is read,
+    // whatever the machine's speed, and Cancel is pressed as they are shown.
+    for (int i = 0; i < 200; ++i) {
         QDir().mkpath(path(QString("wide/d%1").arg(i, 4, 10, QChar('0'))));
         QFile(path(QString("wide/d%1/f.txt").arg(i, 4, 10, QChar('0')))).open(QIODevice::WriteOnly);
     }
+    qobject_cast<tz::SearchForm*>(tz::Forms::find(W))->setSliceTime(std::chrono::milliseconds(0));
+    auto* list = TestSession::get<QListWidget>(W, "lstFoundFiles");
     bool cancelled = false;
-    QTimer::singleShot(0, [&] {
-        if (text("cmdExit") != "Cancel") return;
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&] {
+        if (cancelled) return;
         cancelled = true;
+        EXPECT_EQ(text("cmdExit"), "Cancel");
         TestSession::get<QPushButton>(W, "cmdExit")->click();
     });
     TestSession::get<QPushButton>(W, "cmdSearch")->click();
-    ASSERT_TRUE(cancelled) << "the search ended before events ran";
+    ASSERT_TRUE(cancelled);
     const QStringList got = found();
-    ASSERT_FALSE(got.isEmpty());
-    EXPECT_LT(got.size(), 2000);
-    EXPECT_EQ(got.front(), "wide/d1999/f.txt");
+    EXPECT_LT(got.size(), 200);
+    EXPECT_EQ(got.front(), "wide/d0199/f.txt");
     EXPECT_FALSE(got.contains("a/x.txt"));   // never entered after the cancel
     EXPECT_EQ(got.back(), "r.txt");          // the start folder still adds its files
     EXPECT_EQ(text("lblCount"), " " + QString::number(got.size()));
+    EXPECT_EQ(text("cmdExit"), "E&xit");
+}
+
+TEST_F(SearchTest, CancelAsTheSearchStartsStillEndsIt)
+{
+    // Pressed when the results panel first shows, before any folder is read.
+    struct CancelOnShow : QObject {
+        bool pressed = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !pressed) {
+                pressed = true;
+                TestSession::get<QPushButton>(W, "cmdExit")->click();
+            }
+            return false;
+        }
+    } filter;
+    TestSession::get<QWidget>(W, "Picture2")->installEventFilter(&filter);
+    press("cmdSearch");
+    ASSERT_TRUE(filter.pressed);
+    // The start folder was entering its first subfolder, so it ends without its files too.
+    EXPECT_EQ(found(), QStringList());
     EXPECT_EQ(text("cmdExit"), "E&xit");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -9,6 +10,9 @@
 #include "common/Timer.h"
 #include "common/testkit/TestSession.h"
 #include "games/maze/windows/MazeForm.h"
+
+#include <atomic>
+#include <memory>
 
 using tz::MazeForm;
 using tz::testkit::TestSession;
@@ -75,6 +79,7 @@ TEST(MazeForm, KeysWaitForTheDrawingThenWalkTheRouteOut)
     EXPECT_FALSE(action("mnuActionItem(1)")->isEnabled());
     const std::vector<Qt::Key> keys = [&] {
         TestSession::get<tz::Timer>("frm3DMaze", "Timer1")->fire();
+        form->waitForMaze();
         return routeKeys(form->game());
     }();
     ASSERT_FALSE(keys.empty());
@@ -241,6 +246,44 @@ TEST(MazeForm, TinyAndHugeWindowsNeitherCrashNorHang)
     // The picture shrinks with the window: nothing of the big one is kept.
     EXPECT_LT(form->picture().width(), 300);
     EXPECT_LT(form->picture().height(), 200);
+}
+
+// The quarter second of choosing runs elsewhere: here the choice lasts until the test
+// lets it end, and the window handles its events meanwhile.
+TEST(MazeForm, TheWindowHandlesEventsWhileTheMazeIsChosen)
+{
+    TestSession session;
+    MazeForm* form = openMaze(session);
+    // The clock stands still until the test opens it; then each reading is a second on.
+    auto timeUp = std::make_shared<std::atomic<bool>>(false);
+    auto seconds = std::make_shared<std::atomic<int>>(0);
+    form->setChoiceClock([timeUp, seconds] { return timeUp->load() ? double(++*seconds) : 0.0; });
+    auto* timer = TestSession::get<tz::Timer>("frm3DMaze", "Timer1");
+    timer->fire();
+    ASSERT_TRUE(form->choosingMaze());
+    EXPECT_FALSE(timer->isEnabled()) << "no ticks while there is no maze to draw";
+
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        form, [&] { handled = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handled);
+    QTest::keyClick(form, Qt::Key_Down);
+    EXPECT_EQ(form->beeps(), 0) << "keys wait for the drawing";
+    TestSession::get<QScrollBar>("frm3DMaze", "VScroll1")->setValue(40);
+    EXPECT_TRUE(form->choosingMaze());
+
+    // Another style asks for another maze: the one being chosen is dropped.
+    action("mnuStyleItem(0)")->trigger();
+    EXPECT_FALSE(form->choosingMaze());
+    EXPECT_TRUE(timer->isEnabled());
+    timer->fire();
+    ASSERT_TRUE(form->choosingMaze());
+    timeUp->store(true);
+    form->finishDrawing();
+    EXPECT_EQ(form->stage(), Complete);
+    EXPECT_EQ(form->game().layout().style, Style::Hexagonal);
+    EXPECT_EQ(status(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
 }
 
 TEST(MazeForm, ClosingStopsTheDrawingAndShowsTheGameChoice)

@@ -53,8 +53,11 @@ protected:
         std::string script = readFile(std::string(KX_SETUP_DATA_DIR) + "/kxsetup.ini");
         script.replace(script.find("?0?Overwrite"), 3, "?SIZE0?");
         script.replace(script.find("?0?Overwrite"), 3, "?SIZE1?");
+        script.replace(script.find("?0?Overwrite"), 3, "?SIZE2?");
         script.replace(script.find("FilesSize=0"), 11, "FilesSize=9312256");
-        return build(script, {{"talvane-zuvazeza", "#!/bin/sh\n"}, {"Uninstall.exe", "#!/bin/sh\n"}});
+        return build(script, {{"talvane-zuvazeza", "#!/bin/sh\n"},
+                              {"Uninstall.exe", "#!/bin/sh\n"},
+                              {"talvane-zuvazeza.svg", "<svg/>"}});
     }
     template <class W = QWidget>
     W* w(const char* name)
@@ -131,7 +134,7 @@ TEST_F(Wizard, ProductPagesRunInOrderAndInstall)
     EXPECT_FALSE(visible("BtnCancel"));
     click("BtnNext");
     EXPECT_TRUE(form->ended());
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.empty()) << (dialogs.shown.empty() ? "" : dialogs.shown[0].text.toStdString());
 
     EXPECT_EQ(readFile(home() / ".local/opt/Talvane Zuvazeza 2009/talvane-zuvazeza"), "#!/bin/sh\n");
     const QString menu = q(home() / ".local/share/applications/Talvane Zuvazeza 2009");
@@ -158,6 +161,42 @@ TEST_F(Wizard, RussianTextsAreDecodedAndEnterActsAsNext)
     EXPECT_EQ(form->currentPage(), 1);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(form->currentPage(), 2);
+}
+
+// Enter presses the focused button, and anywhere else Next (Install, Finish); Escape asks
+// as Cancel does and does nothing where there is no Cancel.
+TEST_F(Wizard, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    open(productSetup());
+    const auto key = [](QWidget* at, Qt::Key k) { QTest::keyClick(at, k); };
+    EXPECT_TRUE(w<QPushButton>("BtnNext")->isDefault());
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 2);
+    key(w("Label2"), Qt::Key_Enter);
+    ASSERT_EQ(form->currentPage(), 3);
+    key(w("RichEdit1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 6);
+
+    dialogs.answers = {false};
+    key(w("Edit1"), Qt::Key_Escape);
+    EXPECT_EQ(nextMessage().text, "Are you sure you want to abort the installation?");
+    EXPECT_EQ(form->currentPage(), 6);
+    w("BtnBack")->setFocus();
+    key(w("BtnBack"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 3);
+    key(w("BtnNext"), Qt::Key_Return);
+    key(w("Edit1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 7);
+    key(w("ComboBox1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 8);
+    EXPECT_EQ(w<QComboBox>("ComboBox1")->count(), 1);
+    key(w("Memo1"), Qt::Key_Return);
+    ASSERT_EQ(form->currentPage(), 10);
+    key(w("Label2"), Qt::Key_Escape);
+    EXPECT_FALSE(form->ended());
+    EXPECT_TRUE(dialogs.shown.empty());
+    key(w("Label2"), Qt::Key_Return);
+    EXPECT_TRUE(form->ended());
 }
 
 TEST_F(Wizard, DestinationAndProgramGroupAreValidated)

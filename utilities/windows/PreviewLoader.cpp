@@ -1,0 +1,71 @@
+#include "utilities/windows/PreviewLoader.h"
+
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tz {
+
+QImage decodePreview(const PreviewRequest& request)
+{
+    QImageReader reader(request.path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (full.isValid() && !request.area.isEmpty()) {
+        if (request.stretch) {
+            reader.setScaledSize(turned ? request.area.transposed() : request.area);
+        } else if (!turned) {
+            // Unstretched, a picture pixel is a window pixel.
+            const QSize shown = (QSizeF(request.area) / request.ratio).toSize();
+            reader.setClipRect(QRect({0, 0}, full.boundedTo(shown)));
+        }
+    }
+    return reader.read();
+}
+
+PreviewLoader::PreviewLoader(QObject* parent) : QObject(parent)
+{
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &PreviewLoader::finished);
+}
+
+void PreviewLoader::request(PreviewRequest request)
+{
+    if (!busy_) {
+        start(request);
+        return;
+    }
+    // Drawing again the picture still on its way keeps it a new choice.
+    if (const PreviewRequest* pending = waiting_ ? &*waiting_ : dropRunning_ ? nullptr : &running_)
+        if (pending->path == request.path) request.chosen = request.chosen || pending->chosen;
+    waiting_ = request;
+    dropRunning_ = true;
+}
+
+void PreviewLoader::cancel()
+{
+    waiting_.reset();
+    dropRunning_ = true;
+}
+
+void PreviewLoader::start(const PreviewRequest& request)
+{
+    running_ = request;
+    dropRunning_ = false;
+    busy_ = true;
+    watcher_.setFuture(QtConcurrent::run(decodePreview, request));
+}
+
+void PreviewLoader::finished()
+{
+    const PreviewRequest done = running_;
+    const bool dropped = dropRunning_;
+    const QImage image = watcher_.result();
+    if (waiting_) {
+        start(*std::exchange(waiting_, std::nullopt));
+    } else {
+        busy_ = false;
+    }
+    if (!dropped) emit decoded(done, image);
+}
+
+}   // namespace tz
