@@ -121,7 +121,7 @@ TEST(Mechanics, ImpactSpeedsWorkedByHand)
     for (const auto& c : cases) {
         MomentumRun run;
         run.start(c.in);
-        for (int steps = 0; !run.impact && steps < 1000; ++steps) run.step(800);
+        for (int steps = 0; !run.impact && steps < 1000; ++steps) run.step();
         ASSERT_TRUE(run.impact) << c.in.m1 << " " << c.in.m2;
         EXPECT_NEAR(run.v1, c.v1, 1e-12) << c.in.m1 << " " << c.in.m2;
         EXPECT_NEAR(run.v2, c.v2, 1e-12) << c.in.m1 << " " << c.in.m2;
