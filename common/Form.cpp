@@ -201,7 +201,8 @@ void Form::fitToScreen()
     if (fits && isFixed() && userZoom_ == 1) return;
     // A window never sized keeps the size it has now: shown, it would shrink to its layout.
     if (!testAttribute(Qt::WA_Resized)) resize(size());
-    makeCanvas();
+    // A window that places its controls by its own size fills any window itself.
+    if (!placesControlsItself_) makeCanvas();
     if (isFixed()) return updateZoom();
     // A sizable window (also when restored from maximised) starts no larger than the screen holds.
     if (!fits) {
@@ -225,7 +226,7 @@ void Form::makeCanvas()
     scroller_->viewport()->setAutoFillBackground(true);
     canvas_ = new FormCanvas(this);
     canvas_->setMinimumSize(design_);
-    if (!placesControlsItself_) canvas_->setMaximumSize(design_);
+    canvas_->setMaximumSize(design_);
     canvas_->resize(design_);
     // Background moves reach a window that tracks the mouse, even beside the canvas.
     for (QWidget* w : {static_cast<QWidget*>(scroller_.data()), scroller_->viewport(), canvas_.data()})
@@ -236,7 +237,7 @@ void Form::makeCanvas()
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroller_);
-    if (!placesControlsItself_) zoom_ = new DesignZoom(canvas_, font());
+    zoom_ = new DesignZoom(canvas_, font());
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     followFocus_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });

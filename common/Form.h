@@ -83,7 +83,7 @@ protected:
     void setSizableTwipSize(int width, int height);
     void setStartMaximized(bool on) { maximized_ = on; }
     // For a window that places its controls by its own size in resizeEvent: it fills any
-    // window itself, so it is not zoomed; its canvas follows the window.
+    // window itself, so it is neither zoomed nor moved onto a canvas.
     void setPlacesControlsItself() { placesControlsItself_ = true; }
     // For a window without a way back (the main page, the splash): Escape does nothing.
     void setNoWayBack() { noWayBack_ = true; }

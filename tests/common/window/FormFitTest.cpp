@@ -230,14 +230,15 @@ TEST(FormFit, AWindowThatPlacesItsControlsByItsSizeKeepsThemInView)
 {
     TestSession session;
     Form* form = session.open("TestSelfPlacing");
-    ASSERT_NE(form->scroller(), nullptr);
+    EXPECT_EQ(form->canvas(), form);
+    EXPECT_EQ(form->zoom(), 1);
     TestSession::settle();
     form->showNormal();
     form->resize(500, 300);
     TestSession::settle();
     const QWidget* label = TestSession::get<QWidget>("TestSelfPlacing", "lblRight");
     EXPECT_EQ(label->geometry().right(), form->width() - 1);
-    EXPECT_TRUE(shownPart(form).contains(label->geometry()));
+    EXPECT_TRUE(form->rect().contains(label->geometry()));
 }
 
 TEST(FormFit, AWindowThatFitsIsLeftAsItIs)
