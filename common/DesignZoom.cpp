@@ -226,6 +226,8 @@ void DesignZoom::show(QWidget* control, Design& d)
     if (d.placed) {
         control->setMinimumSize(zoomedLimit(d.minimum, 0));
         control->setMaximumSize(zoomedLimit(d.maximum, QWIDGETSIZE_MAX));
+        // Set first: a drawing surface scales its picture by it as the resize arrives.
+        control->setProperty(kDesignSizeProperty, d.geometry.size());
         control->setGeometry(zoomed(d.geometry));
     }
     if (d.font) {

@@ -61,6 +61,10 @@ private:
     QHash<QWidget*, Design> designs_;
 };
 
+// The design size of a control the design places, kept on it as this property: its
+// shown size is rounded to whole pixels.
+inline constexpr char kDesignSizeProperty[] = "tzDesignSize";
+
 // The zoom a control is shown at: that of the design it belongs to, 1 outside any.
 double zoomOf(const QWidget* control);
 

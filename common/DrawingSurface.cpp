@@ -63,7 +63,11 @@ void DrawingSurface::setScale(double left, double top, double width, double heig
 double DrawingSurface::scaleLeft() const { return mode_ == ScaleMode::User ? user_.left() : 0; }
 double DrawingSurface::scaleTop() const { return mode_ == ScaleMode::User ? user_.top() : 0; }
 
-QSizeF DrawingSurface::designSize() const { return QSizeF(size()) / zoom_; }
+QSizeF DrawingSurface::designSize() const
+{
+    const QVariant design = property(kDesignSizeProperty);
+    return zoom_ != 1 && design.isValid() ? QSizeF(design.toSize()) : QSizeF(size()) / zoom_;
+}
 
 double DrawingSurface::extent(double user, double design) const
 {
