@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "ShowAsBuilt.h"
+#include "bench/support/ThreadCpu.h"
 #include "common/FontTable.h"
 #include "common/Form.h"
 #include "common/Forms.h"
@@ -21,20 +21,13 @@ namespace {
 constexpr double kFrameMs = 16;
 constexpr int kRounds = 5;
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
 // The resize and the layout requests it posts, without the paint that follows.
 double layoutMs(QWidget* window, QSize size)
 {
-    const double start = cpuMs();
+    const double start = bench::threadCpuMs();
     window->resize(size);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    return cpuMs() - start;
+    return bench::threadCpuMs() - start;
 }
 
 void report(const char* what, std::vector<double> ms)
