@@ -25,9 +25,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // A label made reachable by Tab opens with Enter or Space and shows a focus ring.
+    // A label made reachable by Tab opens with Enter or Space (the focus ring shows it).
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

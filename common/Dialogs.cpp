@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <array>
@@ -59,17 +60,16 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// What a window manager puts beside the title: the window's icon and three buttons.
+constexpr int kTitleBarControls = 160;
+
 class QtDialogs final : public DialogProvider {
 public:
     Answer message(const MessageRequest& r) override
     {
-        QMessageBox box(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(r, QApplication::activeWindow());
         const ButtonSpec& spec = specOf(r.buttons);
-        for (int i = 0; i < spec.count; ++i) {
-            auto* b = box.addButton(standardButton(spec.answers[i]));
-            if (i == r.defaultButton) box.setDefaultButton(b);
-        }
-        const int pressed = box.exec();
+        const int pressed = box->exec();
         for (int i = 0; i < spec.count; ++i)
             if (pressed == standardButton(spec.answers[i])) return spec.answers[i];
         // Closed by the title bar: the cancelling answer where there is one.
@@ -121,6 +121,24 @@ DialogProvider& provider()
 QString titled(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
 
 }   // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& r, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, parent);
+    const ButtonSpec& spec = specOf(r.buttons);
+    for (int i = 0; i < spec.count; ++i) {
+        auto* b = box->addButton(standardButton(spec.answers[i]));
+        if (i == r.defaultButton) box->setDefaultButton(b);
+    }
+    // A short message under a long title would cut the title in the title bar.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(r.title) + kTitleBarControls;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box;
+}
 
 QString applicationTitle()
 {

@@ -5,7 +5,11 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QMessageBox;
+class QWidget;
 
 namespace tz {
 
@@ -48,6 +52,10 @@ std::optional<QColor> chooseColor(const QColor& initial);
 std::optional<QString> chooseOpenFile(const FileRequest& request);
 std::optional<QString> chooseSaveFile(const FileRequest& request);
 std::optional<QString> chooseFolder(const QString& title, const QString& start);
+
+// The message box Qt's dialogs show for a request: the icon and buttons it names, and at
+// least as wide as its title needs in a title bar.
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent);
 
 // Tests install their own provider; passing nullptr restores Qt's dialogs.
 void setDialogProvider(DialogProvider* provider);

@@ -2,12 +2,17 @@
 // A picture box or window used as a drawing surface. What is drawn goes into a kept
 // image and painting shows that image, so a covered or hidden window shows its picture
 // again. Positions are in the surface's scale: twips until told otherwise, pixels, or a
-// user scale (left, top, width, height; a negative height puts y upwards).
+// user scale (left, top, width, height; a negative height puts y upwards). In a zoomed
+// window twips, pixels and pen widths are those of the design, and what was drawn is
+// drawn again, crisp, at the new zoom (a picture painted straight into image() is
+// stretched instead).
+#include <QFont>
 #include <QImage>
 #include <QPolygonF>
 #include <QTransform>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 namespace tz {
 
@@ -30,6 +35,7 @@ public:
     // keeps its pixel rules exact (a pixel drawn is one pixel of the image).
     DrawingSurface(QWidget* parent, const QString& name, const QColor& background, bool deviceResolution = false);
 
+    // Painting into the image itself is allowed; such a picture is stretched on zooming.
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     QColor background() const { return background_; }
@@ -86,13 +92,37 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage blank() const;
+    // One drawing call, in design pixels, to be drawn again when the zoom changes.
+    struct Stroke {
+        enum class Kind { Point, Line, Outline, Fill, Ellipse, Polygon, Text, Picture };
+        Stroke(Kind kind, const QColor& colour, double width, bool smooth, const QRectF& place = {})
+            : kind(kind), colour(colour), width(width), smooth(smooth), place(place)
+        {}
+        Kind kind;
+        QColor colour;
+        double width;
+        bool smooth;
+        QRectF place;   // the line's ends as its corners
+        QPolygonF points;
+        QString text;
+        QFont font;
+        QImage picture;
+    };
+    void draw(Stroke stroke);
+    static void paintStroke(QPainter& painter, const Stroke& stroke, double zoom);
+    // The strokes drawn on a blank image of `size` at `zoom`.
+    QImage redrawn(QSize size, double zoom) const;
+    // Scale units to design pixels.
+    QTransform designTransform() const;
+    QSizeF designSize() const;
+    void followZoom();
+
+    QImage blank(QSize size) const;
     QImage& target();
     void fitImage();
-    QPen pen(const QColor& colour) const;
-    QRectF pixelRect(double x1, double y1, double x2, double y2) const;
-    // The extent of `pixels` in the scale's units.
-    double extent(double user, int pixels) const;
+    QRectF designRect(double x1, double y1, double x2, double y2) const;
+    // The extent of `design` pixels in the scale's units.
+    double extent(double user, double design) const;
 
     QImage image_;
     QColor background_;
@@ -101,6 +131,9 @@ private:
     QRectF user_{0, 0, 1, 1};
     int drawWidth_ = 1;
     bool smooth_ = false;
+    double zoom_ = 1;
+    std::vector<Stroke> strokes_;
+    bool painted_ = false;   // strokes_ no longer hold the whole picture (too many, or cut)
 };
 
 }   // namespace tz

@@ -243,17 +243,6 @@ void paintIcon(QPainter& painter, DrawnIcon icon, const QRectF& box)
     painter.restore();
 }
 
-QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio)
-{
-    const int device = qCeil(side * pixelRatio);
-    QPixmap pixmap(device, device);
-    pixmap.fill(Qt::transparent);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    QPainter painter(&pixmap);
-    paintIcon(painter, icon, QRectF(0, 0, side, side));
-    return pixmap;
-}
-
 DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, Painter paint)
     : ClickLabel(parent), paint_(std::move(paint))
 {

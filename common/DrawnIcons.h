@@ -1,7 +1,6 @@
 #pragma once
-// Pictures drawn in code, so they stay crisp at any scale factor: one icon set for the
-// main page and a widget that paints itself with any drawing function.
-#include <QPixmap>
+// Pictures drawn in code, so they stay crisp at any scale factor and zoom: one icon set
+// for the main page and a widget that paints itself with any drawing function.
 #include <QWidget>
 #include <functional>
 
@@ -33,8 +32,6 @@ enum class DrawnIcon {
 
 // Draws the icon into the square `box`.
 void paintIcon(QPainter& painter, DrawnIcon icon, const QRectF& box);
-// The icon as a pixmap of `side` logical pixels for a screen of the given pixel ratio.
-QPixmap drawnIcon(DrawnIcon icon, int side, qreal pixelRatio);
 
 // A picture control that paints itself each time with `paint` over its whole rectangle.
 // It reports clicks as a clickable picture does; unused, they pass on to its parent.

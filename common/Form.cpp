@@ -18,12 +18,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/DesignZoom.h"
+#include "common/FocusRing.h"
+#include "common/Settings.h"
 #include "common/Units.h"
+#include "common/ZoomPolicy.h"
 
 namespace tz {
 
 // The window's own painting and mouse handling work in design coordinates: the canvas
-// draws the window's picture on itself and hands mouse events on to the window.
+// draws the window's picture on itself, zoomed, and hands mouse events on to the window
+// at their design positions.
 class FormCanvas : public QWidget {
 public:
     explicit FormCanvas(Form* form) : form_(form) { setObjectName(QStringLiteral("tzCanvas")); }
@@ -42,7 +47,8 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            QMouseEvent copy(mouse->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+            const double zoom = form_->zoom();
+            QMouseEvent copy(mouse->type(), mouse->position() / zoom, mouse->scenePosition(), mouse->globalPosition(),
                              mouse->button(), mouse->buttons(), mouse->modifiers());
             QCoreApplication::sendEvent(form_, &copy);
             return true;
@@ -93,7 +99,12 @@ bool explicitlyHidden(const QWidget* w)
 
 }   // namespace
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose, false); }
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    installFocusRing();
+    installZoomedStyle();
+}
 
 void Form::unload()
 {
@@ -151,6 +162,10 @@ QWidget* Form::canvas() { return canvas_ ? canvas_.data() : this; }
 
 QScrollArea* Form::scroller() const { return scroller_; }
 
+double Form::zoom() const { return zoom_ ? zoom_->factor() : 1.0; }
+
+QWidget* Form::controlAt(const QPointF& designPoint) { return canvas()->childAt((designPoint * zoom()).toPoint()); }
+
 void Form::scrollIntoView(const QWidget* control)
 {
     if (canvas_ && control && canvas_->isAncestorOf(control))
@@ -163,25 +178,44 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+QRect Form::screenArea() const
+{
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    return display ? display->availableGeometry() : QRect();
+}
+
 void Form::fitToScreen()
 {
     if (fitted_) return;
     fitted_ = true;
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (layout() || !display) return;   // Qt layouts size the window themselves
-    const QRect area = display->availableGeometry();
-    const QSize room = area.size() - kFrameAllowance;
-    const bool fixed = minimumSize() == maximumSize();
-    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QRect area = screenArea();
+    if (layout() || area.isEmpty()) return;   // Qt layouts size the window themselves
     QRect extent(QPoint(0, 0), size());
-    if (!fixed)
-        for (const QWidget* w : children)
+    if (!isFixed())
+        for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isWindow() && !explicitlyHidden(w)) extent |= w->geometry();
-    const QSize design = extent.size();
-    const bool fits = design.width() <= room.width() && design.height() <= room.height();
-    if (fits && !startsMaximized()) return;
+    design_ = extent.size();
+    userZoom_ = userFactorFromText(getSetting(applicationTitle(), QStringLiteral("Zoom"), formName(), {}));
+    const QSize room = area.size() - kFrameAllowance;
+    const bool fits = design_.width() <= room.width() && design_.height() <= room.height();
+    if (fits && isFixed() && userZoom_ == 1) return;
+    // A window never sized keeps the size it has now: shown, it would shrink to its layout.
+    if (!testAttribute(Qt::WA_Resized)) resize(size());
+    // A window that places its controls by its own size fills any window itself.
+    if (!placesControlsItself_) makeCanvas();
+    if (isFixed()) return updateZoom();
+    // A sizable window (also when restored from maximised) starts no larger than the screen holds.
+    if (!fits) {
+        resize(fixedWindowZoom(design_, room, 1).window.boundedTo(room));
+        move(area.center() - rect().center());
+    }
+    updateZoom();
+}
 
+void Form::makeCanvas()
+{
     QWidget* focus = focusWidget();
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     scroller_ = new FormScroller(this);
     scroller_->setObjectName(QStringLiteral("tzScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -191,9 +225,9 @@ void Form::fitToScreen()
     scroller_->viewport()->setBackgroundRole(QPalette::Window);
     scroller_->viewport()->setAutoFillBackground(true);
     canvas_ = new FormCanvas(this);
-    canvas_->setMinimumSize(design);
-    canvas_->setMaximumSize(design);
-    canvas_->resize(design);
+    canvas_->setMinimumSize(design_);
+    canvas_->setMaximumSize(design_);
+    canvas_->resize(design_);
     // Background moves reach a window that tracks the mouse, even beside the canvas.
     for (QWidget* w : {static_cast<QWidget*>(scroller_.data()), scroller_->viewport(), canvas_.data()})
         w->setMouseTracking(hasMouseTracking());
@@ -203,35 +237,81 @@ void Form::fitToScreen()
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroller_);
+    zoom_ = new DesignZoom(canvas_, font());
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     followFocus_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
-
-    if (fits) return;
-    // Fixed windows get exactly the room they need; sizable ones (also when restored from
-    // maximised) no more than the screen holds.
-    QSize size = design.boundedTo(room);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (size.height() < design.height()) size.setWidth(std::min(size.width() + bar, room.width()));
-    if (size.width() < design.width()) size.setHeight(std::min(size.height() + bar, room.height()));
-    if (fixed)
-        setFixedSize(size);
-    else
-        resize(size);
-    move(area.center() - rect().center());
 }
+
+void Form::updateZoom()
+{
+    if (!zoom_) return;
+    if (!isFixed()) {
+        zoom_->setFactor(sizableWindowZoom(design_, size(), userZoom_));
+        showScrollBars(zoomedSize(design_, zoom_->factor()), size());
+        return;
+    }
+    // A fixed window takes the size its zoomed design needs, as far as the screen holds it,
+    // and keeps its middle where it was.
+    const QRect area = screenArea();
+    const QSize room = area.size() - kFrameAllowance;
+    const FixedZoom fixed = fixedWindowZoom(design_, room, userZoom_);
+    zoom_->setFactor(fixed.zoom);
+    showScrollBars(fixed.window, room);
+    QSize size = fixed.window.boundedTo(room);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (size.height() < fixed.window.height()) size.setWidth(std::min(size.width() + bar, room.width()));
+    if (size.width() < fixed.window.width()) size.setHeight(std::min(size.height() + bar, room.height()));
+    const QPoint middle = isVisible() ? geometry().center() : area.center();
+    setFixedSize(size);
+    QRect place(QPoint(), size);
+    place.moveCenter(middle);
+    move(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - size.width())),
+         std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+}
+
+void Form::showScrollBars(QSize canvas, QSize space)
+{
+    // Above the floor the zoomed design fits by its making: no bar, not even for the one
+    // pass of the event loop a scroll area takes to notice that it needs none.
+    const bool scrolls = canvas.width() > space.width() || canvas.height() > space.height();
+    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scroller_->setHorizontalScrollBarPolicy(policy);
+    scroller_->setVerticalScrollBarPolicy(policy);
+    canvas_->setFixedSize(canvas);
+}
+
+void Form::setUserZoom(double factor)
+{
+    if (placesControlsItself_ || (!scroller_ && layout())) return;
+    fitToScreen();
+    userZoom_ = factor;
+    saveSetting(applicationTitle(), QStringLiteral("Zoom"), formName(), QString::number(factor));
+    if (!canvas_) makeCanvas();
+    updateZoom();
+}
+
+void Form::zoomIn() { setUserZoom(largerUserFactor(userZoom_)); }
+void Form::zoomOut() { setUserZoom(smallerUserFactor(userZoom_)); }
+void Form::resetZoom() { setUserZoom(1); }
 
 void Form::moveOntoCanvas(QWidget* child)
 {
     const bool shown = !child->isHidden();
     child->setParent(canvas_);
+    if (zoom_) zoom_->adopt(child);
     if (shown) child->show();
 }
 
 void Form::paintOnCanvas(QPainter& painter, const QRegion& region)
 {
+    const double zoom = this->zoom();
+    painter.scale(zoom, zoom);
+    const QRect designPart = QRectF(QRectF(region.boundingRect()).topLeft() / zoom,
+                                    QRectF(region.boundingRect()).bottomRight() / zoom + QPointF(1, 1))
+                                 .toAlignedRect();
     paintingCanvas_ = true;
-    render(&painter, QPoint(), region, {});
+    render(&painter, QPoint(), QRegion(designPart), {});
     paintingCanvas_ = false;
 }
 
@@ -257,15 +337,8 @@ bool Form::event(QEvent* event)
         break;
     }
     case QEvent::Resize: {
-        if (followsWindow_) break;
-        // A window that places its controls by its own size gets a canvas of that size.
-        std::vector<std::pair<QPointer<QWidget>, QRect>> before;
-        for (QWidget* w : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            before.emplace_back(w, w->geometry());
         const bool handled = QWidget::event(event);
-        for (const auto& [w, place] : before)
-            if (w && w->geometry() != place) followsWindow_ = true;
-        if (followsWindow_) canvas_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!isFixed()) updateZoom();
         return handled;
     }
     default: break;
@@ -308,17 +381,33 @@ void Form::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !noWayBack_) {
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
             cancelButton_->click();
-            return;
-        }
-        if (escapeAction_) {
+        else if (escapeAction_)
             escapeAction_();
-            return;
-        }
+        else if (!navRow().returnTo.isEmpty())
+            goBack();
+        else
+            close();
+        return;
     }
+    if (zoomKey(event)) return;
     QWidget::keyPressEvent(event);
+}
+
+bool Form::zoomKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::ControlModifier) return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomIn(); return true;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: zoomOut(); return true;
+    case Qt::Key_0: resetZoom(); return true;
+    default: return false;
+    }
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,8 @@ class QScrollArea;
 
 namespace tz {
 
+class DesignZoom;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -46,17 +48,30 @@ public:
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // Escape clicks this one.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    // Escape runs this, for a window whose way back is not a button.
+    // Escape runs this, for a window whose way back is not a button. Without either,
+    // Escape goes back to the return window as goBack() does, or does what the close box
+    // does when there is none; a window without a way back says so (setNoWayBack).
     void setEscapeAction(std::function<void()> action) { escapeAction_ = std::move(action); }
     // Keys reach previewKey() before the focused control.
     void setKeyPreview(bool on);
 
-    // What the controls stand on. A window whose classic layout does not fit the screen,
-    // or that starts maximised, moves its controls at its first show onto a canvas of the
-    // design size inside a scroll area: centred when there is room, scrolling when not.
-    // Otherwise the window itself.
+    // What the controls stand on. A window that zooms (it can grow, its design does not
+    // fit the screen, or the user zoomed it) moves its controls onto a canvas inside a
+    // scroll area, where the design is drawn at zoom() (see ZoomPolicy.h): centred when
+    // there is room, scrolling only below the floor. Otherwise the window itself.
     QWidget* canvas();
     QScrollArea* scroller() const;
+    double zoom() const;
+    // The window's size in design units, for its own painting and mouse handling.
+    QSize designSize() const { return design_.isEmpty() ? size() : design_; }
+    // The user's zoom of this window, one step at a time (Ctrl+Plus, Ctrl+Minus, Ctrl+0);
+    // kept in the settings under the window's name.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // The control at a point of the design (the window's own mouse events come in design
+    // units), or null over bare background.
+    QWidget* controlAt(const QPointF& designPoint);
     // Scrolls the canvas so that the control stands whole in view (its top-left part when
     // it is larger than the window); focus changes do this by themselves.
     void scrollIntoView(const QWidget* control);
@@ -67,6 +82,11 @@ protected:
     void setFixedTwipSize(int width, int height);
     void setSizableTwipSize(int width, int height);
     void setStartMaximized(bool on) { maximized_ = on; }
+    // For a window that places its controls by its own size in resizeEvent: it fills any
+    // window itself, so it is neither zoomed nor moved onto a canvas.
+    void setPlacesControlsItself() { placesControlsItself_ = true; }
+    // For a window without a way back (the main page, the splash): Escape does nothing.
+    void setNoWayBack() { noWayBack_ = true; }
     void setBackground(const QColor& color);
     // Title bar with only a close box (no minimise or maximise box).
     void setDialogFrame();
@@ -84,14 +104,25 @@ private:
     friend class FormCanvas;
     friend class Forms;
     void fitToScreen();
+    void makeCanvas();
     void moveOntoCanvas(QWidget* child);
     void paintOnCanvas(QPainter& painter, const QRegion& region);
+    bool isFixed() const { return minimumSize() == maximumSize(); }
+    QRect screenArea() const;
+    void updateZoom();
+    void showScrollBars(QSize canvas, QSize space);
+    void setUserZoom(double factor);
+    bool zoomKey(const QKeyEvent* event);
 
     QPointer<QScrollArea> scroller_;
     QPointer<QWidget> canvas_;
+    DesignZoom* zoom_ = nullptr;
+    QSize design_;
+    double userZoom_ = 1;
     QMetaObject::Connection followFocus_;
     bool fitted_ = false;
-    bool followsWindow_ = false;
+    bool placesControlsItself_ = false;
+    bool noWayBack_ = false;
     bool paintingCanvas_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;

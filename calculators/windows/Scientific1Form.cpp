@@ -13,6 +13,7 @@
 
 #include "common/ClassicControls.h"
 #include "common/Controls.h"
+#include "common/DesignZoom.h"
 #include "common/GreetingHeader.h"
 #include "common/Pointers.h"
 #include "common/Random.h"
@@ -210,7 +211,7 @@ void Scientific1Form::showOutcome(const Outcome& outcome)
     for (const Message& message : outcome.messages) tell(message);
     working_->setText(engine_.workingText());
     viewer_->setText(engine_.viewer());
-    viewer_->adjustSize();
+    adjustDesignSize(viewer_);
 }
 
 // A recognised key is consumed at once, so it never travels on to a parent.

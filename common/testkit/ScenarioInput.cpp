@@ -8,9 +8,12 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
+#include "common/DesignZoom.h"
 #include "common/testkit/ScenarioSteps.h"
 
 namespace tz::testkit {
@@ -24,17 +27,37 @@ void click(ScenarioContext&, const QStringList& w)
 
 // Where a mouse event at `at` of the control lands: list and tree boxes take the mouse
 // in their viewport, as the window system would deliver it.
-std::pair<QWidget*, QPoint> mouseTarget(QWidget* control, QPoint at)
+template <typename Point>
+std::pair<QWidget*, Point> mouseTarget(QWidget* control, Point at)
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
         return {area->viewport(), area->viewport()->mapFrom(control, at)};
     return {control, at};
 }
 
+// A script's points are design pixels; a zoomed window shows them at its zoom.
+QPointF shownPoint(const QStringList& w, int index, const QWidget* control)
+{
+    return QPointF(parseInt(wordText(w, index)), parseInt(wordText(w, index + 1))) * zoomOf(control);
+}
+
 QPoint pointOrMiddle(const QStringList& w, int index, const QWidget* control)
 {
     if (w.size() <= index) return control->rect().center();
-    return {parseInt(w.at(index)), parseInt(wordText(w, index + 1))};
+    return shownPoint(w, index, control).toPoint();
+}
+
+// Made here rather than by QTest, which places the pointer in whole pixels: a zoomed
+// point falls between them. The held buttons are QTest's, shared with its clicks.
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPointF at)
+{
+    Qt::MouseButtons& held = QTestPrivate::qtestMouseButtons;
+    if (type == QEvent::MouseButtonPress) held |= button;
+    if (type == QEvent::MouseButtonRelease) held &= ~Qt::MouseButtons(button);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), changed, held, {});
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
 }
 
 // dblclick TARGET [X Y]: press, release, double click, release, as a real double click.
@@ -54,17 +77,17 @@ void mouse(ScenarioContext&, const QStringList& w)
 {
     QWidget* control = resolveWidget(wordText(w, 1));
     const QString action = wordText(w, 2);
-    const auto [target, at] = mouseTarget(control, {parseInt(wordText(w, 3)), parseInt(wordText(w, 4))});
+    const auto [target, at] = mouseTarget(control, shownPoint(w, 3, control));
     const Qt::MouseButton button = w.value(5) == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
-    if (action == QLatin1String("press"))
-        QTest::mousePress(target, button, {}, at);
-    else if (action == QLatin1String("release"))
-        QTest::mouseRelease(target, button, {}, at);
+    const QPointer<QWidget> alive(target);
+    if (action == QLatin1String("press") || action == QLatin1String("click"))
+        sendMouse(target, QEvent::MouseButtonPress, button, at);
+    if (!alive) return;
+    if (action == QLatin1String("release") || action == QLatin1String("click"))
+        sendMouse(target, QEvent::MouseButtonRelease, button, at);
     else if (action == QLatin1String("move"))
-        QTest::mouseMove(target, at);
-    else if (action == QLatin1String("click"))
-        QTest::mouseClick(target, button, {}, at);
-    else
+        sendMouse(target, QEvent::MouseMove, button, at);
+    else if (action != QLatin1String("press"))
         fail(QStringLiteral("unknown mouse action %1").arg(action));
 }
 

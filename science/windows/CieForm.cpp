@@ -44,7 +44,12 @@ void CieForm::drawMode(int mode)
 {
     canvas_->clear();
     if (mode == 0 || mode == 1) gamutOnly_ = mode == 1;
-    drawCieMode(canvas_->image(), mode, cmf_, primaries_);
+    // Computed pixel by pixel at the design's size, then shown at the window's zoom.
+    const double width = canvas_->scaleWidth(), height = canvas_->scaleHeight();
+    QImage picture(qRound(width / 15), qRound(height / 15), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    drawCieMode(picture, mode, cmf_, primaries_);
+    canvas_->picture(0, 0, width, height, picture);
     for (int k = 0; k < 4; ++k) modes_[k]->setChecked(k == mode);
     canvas_->update();
 }

@@ -25,6 +25,7 @@ DotProductForm::DotProductForm()
 {
     setWindowTitle(QStringLiteral("Dot Product Example"));
     setDialogFrame();
+    setPlacesControlsItself();
     setFixedSize(twips(5400), twips(5400));
     QMenuBar* bar = addMenuBar(this);
     addMenuItem(

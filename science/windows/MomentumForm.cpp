@@ -102,8 +102,8 @@ void MomentumForm::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    const double y = height() / 2.0 - 70;
-    const QRectF picture = rect();
+    const double y = designSize().height() / 2.0 - 70;
+    const QRectF picture(QPointF(0, 0), designSize());
     for (const auto& [x, r] : {std::pair(run_.x1, run_.r1), std::pair(run_.x2, run_.r2)}) {
         // A ball far out of the picture (a run goes on after they leave) is not drawn.
         const double drawn = std::min(r, kMaxDrawnRadius);

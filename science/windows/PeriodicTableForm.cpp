@@ -270,12 +270,6 @@ void PeriodicTableForm::buildDecoration()
     }
 }
 
-void PeriodicTableForm::resizeEvent(QResizeEvent* event)
-{
-    title_->setGeometry(0, 0, std::max(width(), twips(13680)), title_->height());
-    Form::resizeEvent(event);
-}
-
 void PeriodicTableForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -304,8 +298,7 @@ void PeriodicTableForm::paintEvent(QPaintEvent*)
 void PeriodicTableForm::mouseMoveEvent(QMouseEvent* event)
 {
     // Moves over buttons, labels and frames go to them; only bare background is left here.
-    // The controls may stand on a canvas, which hands its moves on in its own coordinates.
-    if (!canvas()->childAt(event->position().toPoint())) {
+    if (!controlAt(event->position())) {
         historyLeft_->show();
         historyRight_->show();
     }

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "common/Controls.h"
+#include "common/DrawnIcons.h"
 #include "common/System.h"
 #include "common/Units.h"
 #include "shell/MainPageRules.h"
@@ -112,9 +113,11 @@ About::About()
         b->setIcon(style()->standardIcon(icon));
         return b;
     };
-    QLabel* flag = addLabel(this, QStringLiteral("Image1"), QString(),
-                            QRect(kRightX + 6120, kRowTop + 3 * kRowStep + 420, 600, 600));
-    flag->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(twips(600)));
+    // Painted at whatever size the window is zoomed to.
+    auto* flag = new DrawnPicture(this, QStringLiteral("Image1"),
+                                  [icon = style()->standardIcon(QStyle::SP_DriveNetIcon)](
+                                      QPainter& p, const QRectF& box) { icon.paint(&p, box.toRect()); });
+    flag->setGeometry(twipRect(kRightX + 6120, kRowTop + 3 * kRowStep + 420, 600, 600));
     connect(pictureButton("Command1", 4, QStyle::SP_BrowserReload), &QPushButton::clicked, this,
             [this] { webSiteLink(this, QString::fromLatin1(kMainSite)); });
     connect(pictureButton("Command2", 5, QStyle::SP_DirOpenIcon), &QPushButton::clicked, this,

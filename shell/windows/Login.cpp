@@ -10,6 +10,7 @@
 #include "common/Clock.h"
 #include "common/Controls.h"
 #include "common/DateText.h"
+#include "common/DesignZoom.h"
 #include "common/DrawnIcons.h"
 #include "common/Session.h"
 #include "common/Shapes.h"
@@ -130,6 +131,8 @@ Login::Login()
     // Restored, the window is as wide as the panel with the panel's left margin on its
     // right too: the design's 14055 twips cut the panel and the notice in its right column.
     setSizableTwipSize(kPanelLeft + kPanelWidth + kPanelLeft, 10560);
+    // Closing the main page ends the program: Escape is no way out of it.
+    setNoWayBack();
     setStartMaximized(true);
     setBackground(vbColor(0x00C0E0FF));
     buildBanner();
@@ -195,9 +198,11 @@ void Login::buildEntries()
         entries_.insert(label->objectName(), label);
     }
     for (const PictureSpec& spec : kPictures) {
-        ClickLabel* picture = addClickLabel(this, QString::fromLatin1(spec.name), QString(),
-                                            QRect(spec.x, spec.y, kPictureSide, kPictureSide));
-        picture->setPixmap(drawnIcon(spec.icon, twips(kPictureSide), devicePixelRatioF()));
+        // Painted at whatever size the window is zoomed to.
+        auto* picture =
+            new DrawnPicture(this, QString::fromLatin1(spec.name),
+                             [icon = spec.icon](QPainter& p, const QRectF& box) { paintIcon(p, icon, box); });
+        picture->setGeometry(twipRect(spec.x, spec.y, kPictureSide, kPictureSide));
         if (spec.tip) picture->setToolTip(QString::fromLatin1(spec.tip));
         entries_.insert(picture->objectName(), picture);
     }
@@ -278,7 +283,11 @@ void Login::countRunningTime()
 }
 
 // The counter grows with its text but keeps its caption's height, so both share a baseline.
-void Login::fitRunningTime() { runningTime_->resize(runningTime_->sizeHint().width(), twips(360)); }
+void Login::fitRunningTime()
+{
+    adjustDesignSize(runningTime_);
+    runningTime_->resize(runningTime_->width(), twips(360));
+}
 
 // Captions set in a stand-in font can be wider than the design's: each shrinks until it
 // ends before the next control on its line, and the panel heading sits above the panel.

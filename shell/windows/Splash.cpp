@@ -56,6 +56,7 @@ Splash::Splash()
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedTwipSize(7005, 4650);
+    setNoWayBack();
     setBackground(Qt::black);
 
     auto* frame = new QFrame(this);

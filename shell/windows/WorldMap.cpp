@@ -31,8 +31,9 @@ WorldMap::WorldMap(const QString& caption, int width, int height, bool plates)
         picture->setAlignment(Qt::AlignCenter);
     } else {
         if (plates) drawPlateBoundaries(map);
-        picture->setPixmap(
-            QPixmap::fromImage(map.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        // Scaled from the whole picture to whatever size the window is zoomed to.
+        picture->setPixmap(QPixmap::fromImage(map));
+        picture->setScaledContents(true);
     }
     QPushButton* back =
         addButton(this, QStringLiteral("Command1"), QStringLiteral("<< Back"), QRect(120, height - 480, 1215, 375));

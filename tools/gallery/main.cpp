@@ -1,6 +1,6 @@
 // tz-gallery FOLDER: opens every window offscreen in the state its load step leaves it
-// and saves NAME.png and NAME.json for each, on a screen of 1920 x 1080 (QT_SCALE_FACTOR
-// scales it as a high-density desktop would).
+// and saves NAME.png and NAME.json for each, on a screen of 1920 x 1080 or the size
+// TZ_SCREEN names (QT_SCALE_FACTOR scales it as a high-density desktop would).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
                        argc, argv);
     if (args.exitCode) return *args.exitCode;
     QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/tz-gallery-XXXXXX.json"));
-    useFullHdScreen(screenConfig);
+    useDesktopScreen(screenConfig);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     tz::useDesignDefaultFont();

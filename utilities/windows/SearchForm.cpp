@@ -47,8 +47,11 @@ SearchForm::SearchForm()
     results_->setGeometry(criteria_->geometry());
     results_->hide();
 
-    addLabel(criteria_, QStringLiteral("lblCriteria"), QStringLiteral("Search &Criteria:"), QRect(120, 120, 3000, 255));
+    QLabel* criteria = addLabel(criteria_, QStringLiteral("lblCriteria"), QStringLiteral("Search &Criteria:"),
+                                QRect(120, 120, 3000, 255));
     txtSearchSpec_ = addTextBox(criteria_, QStringLiteral("txtSearchSpec"), QRect(120, 400, 3000, 315));
+    // The captions' "&" marks their access keys (Alt+C, Alt+F), which reach the box below.
+    criteria->setBuddy(txtSearchSpec_);
     txtSearchSpec_->setText(QStringLiteral("*.*"));
     selectAllOnFocus(txtSearchSpec_);
     filList_ = new FileList(criteria_, QStringLiteral("filList"), QStringLiteral("*.*"));
@@ -58,12 +61,14 @@ SearchForm::SearchForm()
     dirList_ = new FolderList(criteria_, QStringLiteral("dirList"));
     dirList_->setGeometry(twipRect(3360, 840, 3630, 2220));
 
-    addLabel(results_, QStringLiteral("lblfound"), QStringLiteral("&Files Found:"), QRect(120, 120, 1300, 255));
+    QLabel* found =
+        addLabel(results_, QStringLiteral("lblfound"), QStringLiteral("&Files Found:"), QRect(120, 120, 1300, 255));
     lblCount_ = addLabel(results_, QStringLiteral("lblCount"), QStringLiteral("0"), QRect(1500, 120, 2000, 255));
     lstFoundFiles_ = new QListWidget(results_);
     lstFoundFiles_->setObjectName(QStringLiteral("lstFoundFiles"));
     lstFoundFiles_->setGeometry(twipRect(120, 400, 6870, 2700));
     lstFoundFiles_->setUniformItemSizes(true);
+    found->setBuddy(lstFoundFiles_);
 
     cmdSearch_ = addButton(this, QStringLiteral("cmdSearch"), searchCaption, QRect(1800, 3300, 1500, 480));
     cmdExit_ = addButton(this, QStringLiteral("cmdExit"), exitCaption, QRect(3810, 3300, 1500, 480));
@@ -75,6 +80,7 @@ SearchForm::SearchForm()
     connect(dirList_, &FolderList::pathChanged, filList_, &FileList::setFolder);
     connect(cmdSearch_, &QPushButton::clicked, this, &SearchForm::searchPressed);
     connect(cmdExit_, &QPushButton::clicked, this, &SearchForm::exitPressed);
+    setCancelButton(cmdExit_);
 }
 
 void SearchForm::load()

@@ -108,15 +108,6 @@ SystemInfoForm::SystemInfoForm()
     connect(back, &ClickLabel::clicked, this, &Form::goBack);
 }
 
-void SystemInfoForm::resizeEvent(QResizeEvent* event)
-{
-    Form::resizeEvent(event);
-    // Once the window scrolls, its controls lie on the canvas, which is centred itself.
-    const int across = canvas()->width();
-    for (QLabel* l : {heading_, date_, time_}) l->setGeometry(0, l->y(), across, l->height());
-    panel_->move(std::max(0, (across - panel_->width()) / 2), panel_->y());
-}
-
 void SystemInfoForm::load()
 {
     date_->setText(formatDate(today(), QStringLiteral("dd-mm-yyyy")));

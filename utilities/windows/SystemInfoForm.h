@@ -20,9 +20,6 @@ public:
     void load() override;
     void activated() override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void fillOnce();
     void startSystemInfoTool();

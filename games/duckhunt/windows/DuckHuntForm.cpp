@@ -106,6 +106,7 @@ DuckHuntForm::DuckHuntForm()
     button("Command4", "Save Score", 8040, 90, &DuckHuntForm::saveScore);
     QPushButton* back = addButton(bar, QStringLiteral("Command6"), QStringLiteral("Back"), QRect(8040, 630, 1320, 465));
     back->setFont(buttonFont);
+    setCancelButton(back);
     connect(back, &QPushButton::clicked, this, [this] {
         Forms::show(QStringLiteral("Login"));
         Forms::unload(formName());

@@ -81,6 +81,7 @@ MazeForm::MazeForm()
     setWindowTitle(QStringLiteral("Dave 'V' Ozure!"));
     setBackground(Qt::white);
     setSizableTwipSize(10425, 6585);
+    setPlacesControlsItself();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setMinimumSize(1, 1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,7 +98,7 @@ SudokuForm::SudokuForm()
     button("Check", "&Submit Answer", 2025, &SudokuForm::submit);
     button("News", "&New Game", 2880, &SudokuForm::newGame);
     setDefaultButton(button("Command1", "I &Give up !", 3735, &SudokuForm::giveUp));
-    button("quit", "&Quit", 4590, &SudokuForm::quit);
+    setCancelButton(button("quit", "&Quit", 4590, &SudokuForm::quit));
     clockLabel_ = addLabel(this, QStringLiteral("time_label"), sudoku::clockText(0), QRect(8400, 5640, 3600, 420));
     clockLabel_->setFont(makeFont({"Arial", 12, true}));
     setTextColor(clockLabel_, QColor(0, 0, 128));
@@ -121,7 +122,9 @@ void SudokuForm::load()
 
 bool SudokuForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isBusy() && isInput(event->type())) {
+    // Escape still leaves the window while the board is being laid out.
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (isBusy() && isInput(event->type()) && !escape) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return true;
     }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/Form.h"
+#include "common/ZoomPolicy.h"
 #include "common/testkit/TestSession.h"
 
 using tz::testkit::TestSession;
@@ -74,7 +75,8 @@ TEST(CalculatorWindows, WindowShapes)
         EXPECT_TRUE(session.open(name)->startsMaximized()) << name;
     tz::Form* bmi = session.open("BMIC");
     EXPECT_FALSE(bmi->startsMaximized());
-    EXPECT_EQ(bmi->canvas()->size(), QSize(1018, 651));   // 15270 x 9765 twips
+    // 15270 x 9765 twips, at whatever zoom the screen gives the window.
+    EXPECT_EQ(bmi->canvas()->size(), tz::zoomedSize(QSize(1018, 651), bmi->zoom()));
     EXPECT_EQ(TestSession::get<QLineEdit>("MathCalc", "Display")->maxLength(), 25);
     EXPECT_TRUE(TestSession::get<QLineEdit>("LoanCalc", "txtPmt")->isReadOnly());
     for (const char* result : {"Text3", "Text5", "Text8"})

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/DesignZoom.h"
 #include "common/Shapes.h"
 
 namespace tz::layout {
@@ -252,6 +254,7 @@ public:
 
     QList<Finding> run()
     {
+        checkScreen();
         walk(window_);
         checkTabChain();
         return findings_;
@@ -262,7 +265,7 @@ private:
     {
         QList<QWidget*> kids;
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && w->isVisibleTo(window_)) kids << w;
+            if (!w->isWindow() && w->isVisibleTo(window_) && w->objectName() != QLatin1String("tzFocusRing")) kids << w;
         return kids;
     }
 
@@ -281,6 +284,15 @@ private:
                     .arg(w->font().pointSizeF()));
     }
 
+    void checkScreen()
+    {
+        const QScreen* screen = window_->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        if (!area.isEmpty() && !area.contains(window_->frameGeometry()))
+            add(Kind::Outside, window_, QStringLiteral("(screen)"),
+                QStringLiteral("%1 on %2").arg(placeText(window_->frameGeometry()), placeText(area)));
+    }
+
     // The content of a scroll area is larger than what shows: its controls are checked
     // against the content, not against the window.
     void walk(QWidget* parent)
@@ -297,8 +309,9 @@ private:
         for (int i = 0; i < kids.size(); ++i)
             for (int j = i + 1; j < kids.size(); ++j) {
                 const QRect common = coveredRect(kids[i]) & coveredRect(kids[j]);
-                // A pixel's overlap is the rounding of twips to pixels, not the design.
-                if (common.width() > 1 && common.height() > 1 && !decorationBeneath(kids[i], kids[j]))
+                // A pixel's overlap, zoomed, is the rounding of twips to pixels, not the design.
+                const int slack = std::max(1, int(std::ceil(tz::zoomOf(kids[i]))));
+                if (common.width() > slack && common.height() > slack && !decorationBeneath(kids[i], kids[j]))
                     add(Kind::Overlap, kids[i], nameOf(kids[j]),
                         QStringLiteral("%1 and %2 share %3")
                             .arg(placeText(kids[i]->geometry()), placeText(kids[j]->geometry()),
@@ -307,6 +320,10 @@ private:
         for (QWidget* w : kids) {
             if (auto* area = qobject_cast<QScrollArea*>(w)) {
                 if (QWidget* content = area->widget(); content && content->isVisibleTo(window_)) {
+                    const QSize shown = area->viewport()->size();
+                    if (content->width() > shown.width() || content->height() > shown.height())
+                        add(Kind::Scroll, area, {},
+                            QStringLiteral("content %1 in %2").arg(sizeText(content->size()), sizeText(shown)));
                     checkText(content);
                     walk(content);
                 }
@@ -395,6 +412,7 @@ const char* kindName(Kind kind)
     case Kind::Outside: return "outside";
     case Kind::Overlap: return "overlap";
     case Kind::Tab: return "tab";
+    case Kind::Scroll: return "scroll";
     }
     return "?";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Looks at a shown window's controls as a user would: texts that do not fit their
-// control in the font the control uses, controls reaching outside their parent,
-// sibling controls covering each other, and controls Tab never reaches.
+// control in the font the control uses, controls reaching outside their parent or the
+// window outside the screen, sibling controls covering each other, controls Tab never
+// reaches, and content that shows only by scrolling.
 #include <QList>
 #include <QString>
 #include <span>
@@ -10,7 +11,7 @@ class QWidget;
 
 namespace tz::layout {
 
-enum class Kind { Text, Outside, Overlap, Tab };
+enum class Kind { Text, Outside, Overlap, Tab, Scroll };
 
 struct Finding {
     Kind kind;

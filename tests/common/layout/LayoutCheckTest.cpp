@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "LayoutCheck.h"
 #include "ShowAsBuilt.h"
+#include "WindowDescription.h"
 #include "common/Form.h"
 #include "common/Forms.h"
 #include "common/Shapes.h"
+#include "common/ZoomPolicy.h"
 #include "common/testkit/TestSession.h"
 
 using tz::layout::Allowance;
@@ -112,6 +117,7 @@ TEST(LayoutCheck, FindsEachFaultAndOnlyThose)
         "outside Fixture.beyond in (window)",
         "tab Fixture.mouseOnly",
         "tab Fixture.notes",
+        "scroll Fixture.area",
     };
     const QList<Finding> found = tz::layout::checkLayout(&window);
     for (const Finding& f : found) std::printf("  %s\n", qPrintable(tz::layout::describe(f)));
@@ -140,10 +146,17 @@ TEST(LayoutCheck, AllowancesMatchByPatternAndEitherOrderOfAnOverlap)
         EXPECT_EQ(tz::layout::isAllowed(c.finding, allowed), c.allowed) << qPrintable(tz::layout::describe(c.finding));
 }
 
-// Every registered window as built, on a full-HD screen (scale from QT_SCALE_FACTOR).
+// Captions that show an ampersand on purpose.
+const QStringList kShownAmpersands = {};
+
+// Every registered window as built, on the screen TZ_SCREEN and QT_SCALE_FACTOR make. A
+// window zoomed down to the floor may scroll; those are listed. No caption shows a lone
+// "&" before a letter: such an "&" was meant as an access key.
 TEST(LayoutCheck, EveryWindowAsBuilt)
 {
     int allowed = 0;
+    QStringList atFloor;
+    std::pair<double, QString> lowest{1, QString()};
     for (const QString& name : tz::Forms::registeredNames()) {
         tz::testkit::TestSession session;
         tz::Form* form = showAsBuilt(name);
@@ -151,12 +164,21 @@ TEST(LayoutCheck, EveryWindowAsBuilt)
             ADD_FAILURE() << qPrintable(name) << ": did not stay open after loading";
             continue;
         }
+        const bool floor = form->zoom() <= tz::kZoomFloor + 1e-9;
+        lowest = std::min(lowest, std::pair(form->zoom(), name));
+        if (floor) atFloor << name;
         for (const Finding& f : tz::layout::checkLayout(form)) {
-            if (tz::layout::isAllowed(f, kAllowed))
+            if (tz::layout::isAllowed(f, kAllowed) || (floor && f.kind == Kind::Scroll))
                 ++allowed;
             else
-                ADD_FAILURE() << qPrintable(tz::layout::describe(f));
+                ADD_FAILURE() << qPrintable(tz::layout::describe(f)) << " (zoom " << form->zoom() << ")";
         }
+        for (const QString& control : literalAccessMarks(describeWindow(form)))
+            EXPECT_TRUE(kShownAmpersands.contains(control))
+                << "shows a literal access-key mark: " << qPrintable(control);
     }
-    std::printf("%d allowed findings\n", allowed);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    std::printf("%d allowed findings on %dx%d; lowest zoom %.2f (%s); at the zoom floor: %s\n", allowed,
+                screen.width(), screen.height(), lowest.first, qPrintable(lowest.second),
+                atFloor.isEmpty() ? "none" : qPrintable(atFloor.join(QLatin1String(", "))));
 }

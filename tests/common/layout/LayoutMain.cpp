@@ -1,5 +1,6 @@
-// The layout check runs on the gallery's screen, so maximised windows have the size
-// they have on a desktop; QT_SCALE_FACTOR makes it a high-density one.
+// The layout check runs on a desktop's screen (TZ_SCREEN, 1920 x 1080 by default), so
+// maximised windows have the size they have there; QT_SCALE_FACTOR makes it a
+// high-density one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     QTemporaryFile screenConfig(QDir::tempPath() + QStringLiteral("/tz-layout-XXXXXX.json"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    useFullHdScreen(screenConfig);
+    useDesktopScreen(screenConfig);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane Zuvazeza (2009) 1.0"));
     tz::useDesignDefaultFont();

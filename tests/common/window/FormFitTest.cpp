@@ -13,6 +13,7 @@
 
 #include "common/Form.h"
 #include "common/Forms.h"
+#include "common/ZoomPolicy.h"
 #include "common/testkit/TestSession.h"
 
 using tz::Form;
@@ -91,6 +92,7 @@ public:
     {
         resize(200, 120);
         setStartMaximized(true);
+        setPlacesControlsItself();
         label_ = new QLabel(QStringLiteral("Right"), this);
         label_->setObjectName(QStringLiteral("lblRight"));
         label_->setGeometry(120, 0, 80, 20);
@@ -134,14 +136,16 @@ QRect shownPart(Form* form)
 
 }   // namespace
 
-TEST(FormFit, AWindowLargerThanTheScreenScrollsEveryControlIntoViewByFocus)
+TEST(FormFit, AWindowLargerThanTheScreenAtTheFloorScrollsEveryControlIntoViewByFocus)
 {
     TestSession session;
     Form* form = session.open("TestHuge");
     ASSERT_NE(form->scroller(), nullptr);
     EXPECT_LE(form->width(), screenRoom().width());
     EXPECT_LE(form->height(), screenRoom().height());
-    EXPECT_EQ(form->canvas()->size(), screenRoom() * 2);
+    // Half the size would fit; the zoom stops at its floor and the window scrolls.
+    EXPECT_DOUBLE_EQ(form->zoom(), tz::kZoomFloor);
+    EXPECT_EQ(form->canvas()->size(), tz::zoomedSize(screenRoom() * 2, tz::kZoomFloor));
     for (int i = 0; i < 5; ++i) {
         auto* box = TestSession::get<QLineEdit>("TestHuge", QStringLiteral("box%1").arg(i));
         ASSERT_NE(box, nullptr) << i;   // still found by name from the window
@@ -169,12 +173,15 @@ TEST(FormFit, ControlsKeepTheirVisibilityKeysAndPaintingOnTheCanvas)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(form->okClicks, 1);
 
+    // The window's own picture and mouse events keep design coordinates at any zoom.
+    const double zoom = form->zoom();
     const QImage picture = form->canvas()->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
-    EXPECT_EQ(picture.pixelColor((HugeForm::mark() + QPoint(10, 10)) * ratio), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(((QPointF(HugeForm::mark()) + QPointF(10, 10)) * zoom * ratio).toPoint()),
+              QColor(Qt::red));
 
     QTest::mouseClick(form->canvas(), Qt::LeftButton, {}, QPoint(777, 555));
-    EXPECT_EQ(form->pressedAt, QPoint(777, 555));
+    EXPECT_EQ(form->pressedAt, (QPointF(777, 555) / zoom).toPoint());
 }
 
 TEST(FormFit, AControlMadeAfterTheFirstShowJoinsTheCanvas)
@@ -188,10 +195,10 @@ TEST(FormFit, AControlMadeAfterTheFirstShowJoinsTheCanvas)
     TestSession::settle();
     EXPECT_EQ(late->parentWidget(), form->canvas());
     EXPECT_TRUE(late->isVisible());
-    EXPECT_EQ(late->pos(), QPoint(HugeForm::mark().x(), 5));
+    EXPECT_EQ(late->pos(), (QPointF(HugeForm::mark().x(), 5) * form->zoom()).toPoint());
 }
 
-TEST(FormFit, AMaximisedClassicLayoutStandsInTheMiddle)
+TEST(FormFit, AMaximisedClassicLayoutZoomsToFillTheWindowInTheMiddle)
 {
     TestSession session;
     Form* form = session.open("TestSmallMaximised");
@@ -199,24 +206,39 @@ TEST(FormFit, AMaximisedClassicLayoutStandsInTheMiddle)
     TestSession::settle();
     const QWidget* viewport = form->scroller()->viewport();
     const QRect canvas = form->canvas()->geometry();
-    EXPECT_EQ(canvas.size(), QSize(200, 120));
+    // Aspect kept: one side fills the window, the other is centred.
+    const double zoom = std::min(viewport->width() / 200.0, viewport->height() / 120.0);
+    EXPECT_DOUBLE_EQ(form->zoom(), zoom);
+    EXPECT_EQ(canvas.size(), tz::zoomedSize({200, 120}, zoom));
+    EXPECT_TRUE(canvas.width() == viewport->width() || canvas.height() == viewport->height());
     EXPECT_LE(std::abs(canvas.center().x() - viewport->rect().center().x()), 1);
     EXPECT_LE(std::abs(canvas.center().y() - viewport->rect().center().y()), 1);
-    EXPECT_EQ(TestSession::get<QWidget>("TestSmallMaximised", "lblCorner")->pos(), QPoint(0, 0));
+    auto* corner = TestSession::get<QLabel>("TestSmallMaximised", "lblCorner");
+    EXPECT_EQ(corner->geometry(), QRect(QPoint(0, 0), tz::zoomedSize({80, 20}, zoom)));
+    EXPECT_DOUBLE_EQ(corner->font().pointSizeF(), form->font().pointSizeF() * zoom);
+
+    // Restored, it is drawn at its design size again.
+    form->showNormal();
+    form->resize(200, 120);
+    TestSession::settle();
+    EXPECT_DOUBLE_EQ(form->zoom(), 1.0);
+    EXPECT_EQ(corner->geometry(), QRect(0, 0, 80, 20));
+    EXPECT_DOUBLE_EQ(corner->font().pointSizeF(), form->font().pointSizeF());
 }
 
 TEST(FormFit, AWindowThatPlacesItsControlsByItsSizeKeepsThemInView)
 {
     TestSession session;
     Form* form = session.open("TestSelfPlacing");
-    ASSERT_NE(form->scroller(), nullptr);
+    EXPECT_EQ(form->canvas(), form);
+    EXPECT_EQ(form->zoom(), 1);
     TestSession::settle();
     form->showNormal();
     form->resize(500, 300);
     TestSession::settle();
     const QWidget* label = TestSession::get<QWidget>("TestSelfPlacing", "lblRight");
     EXPECT_EQ(label->geometry().right(), form->width() - 1);
-    EXPECT_TRUE(shownPart(form).contains(label->geometry()));
+    EXPECT_TRUE(form->rect().contains(label->geometry()));
 }
 
 TEST(FormFit, AWindowThatFitsIsLeftAsItIs)

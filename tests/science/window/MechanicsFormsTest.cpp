@@ -58,10 +58,14 @@ TEST(MomentumForm, DefaultsCollideAndBothBallsStop)
     EXPECT_EQ(in<QLabel>("Form1", "Label2(4)")->text(), "-0.8");
     EXPECT_EQ(in<QLabel>("Form1", "Label3(4)")->text(), "0.4");
     EXPECT_FALSE(in<QLabel>("Form1", "Label4(3)")->text().isEmpty());
-    // Covered and uncovered: painting again draws the balls where they stopped.
+    // Covered and uncovered: painting again draws the balls where they stopped, in design
+    // units at whatever zoom the screen gives the window.
     const QImage shown = form->grab().toImage();
-    const QPoint centre(int(form->run().x1), form->height() / 2 - 70);
-    EXPECT_NE(shown.pixel(centre.x() - int(form->run().r1), centre.y()), shown.pixel(5, 5));
+    const QPointF edge(form->run().x1 - form->run().r1, form->designSize().height() / 2.0 - 70);
+    const QPoint at = (edge * form->zoom() * shown.devicePixelRatio()).toPoint();
+    bool drawn = false;   // the outline, within a pixel of where it falls
+    for (int dx = -1; dx <= 1; ++dx) drawn |= shown.pixel(at + QPoint(dx, 0)) != shown.pixel(5, 5);
+    EXPECT_TRUE(drawn);
 }
 
 TEST(MomentumForm, BadInputInAnyBoxGivesAMessageAndNoRun)

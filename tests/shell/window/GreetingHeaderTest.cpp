@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "common/DesignZoom.h"
 #include "common/Form.h"
 #include "common/Forms.h"
 #include "common/GreetingHeader.h"
@@ -90,8 +91,8 @@ TEST(GreetingHeader, ALongNameShrinksOrIsElidedVisiblyWithinTheBand)
         session.open("TestNameOnlyGreeting");
         const auto* label = TestSession::get<QLabel>("TestNameOnlyGreeting", "Label6");
         const std::string what = std::to_string(name.size()) + " characters";
-        EXPECT_EQ(label->geometry(), tz::twipRect(600, 0, 3000, 400)) << what;
-        EXPECT_GE(label->font().pointSizeF(), 8) << what;
+        EXPECT_EQ(tz::designGeometry(const_cast<QLabel*>(label)), tz::twipRect(600, 0, 3000, 400)) << what;
+        EXPECT_GE(label->font().pointSizeF() / tz::zoomOf(label), 8 - 1e-9) << what;
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width()) << what;
         if (label->text() == name) {
             EXPECT_TRUE(label->toolTip().isEmpty()) << what;

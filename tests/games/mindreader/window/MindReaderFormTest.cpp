@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "common/DesignZoom.h"
 #include "common/Units.h"
 #include "common/testkit/TestSession.h"
 #include "games/mindreader/MindReader.h"
@@ -30,13 +31,13 @@ TEST(MindReaderForm, EntriesStandInNineColumnsOfEleven)
 {
     TestSession session;
     session.open("frmM");
-    const QLabel* first = TestSession::get<QLabel>("frmM", "lbNum(1)");
-    const QLabel* below = TestSession::get<QLabel>("frmM", "lbNum(2)");
-    const QLabel* right = TestSession::get<QLabel>("frmM", "lbNum(12)");
+    // Where the design puts them, whatever the zoom the screen gives the window.
+    const auto at = [](const char* name) { return tz::designGeometry(TestSession::get<QLabel>("frmM", name)); };
+    const QRect first = at("lbNum(1)"), below = at("lbNum(2)"), right = at("lbNum(12)");
     const QLabel* last = TestSession::get<QLabel>("frmM", "lbSym(99)");
-    EXPECT_EQ(below->x(), first->x());
-    EXPECT_EQ(below->y() - first->y(), tz::twips(255));
-    EXPECT_EQ(right->y(), first->y());
-    EXPECT_EQ(right->x() - first->x(), tz::twips(1050));
+    EXPECT_EQ(below.x(), first.x());
+    EXPECT_EQ(below.y() - first.y(), tz::twips(255));
+    EXPECT_EQ(right.y(), first.y());
+    EXPECT_EQ(right.x() - first.x(), tz::twips(1050));
     EXPECT_TRUE(last->parentWidget()->rect().contains(last->geometry()));
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/Timer.h"
+#include "common/DesignZoom.h"
 #include "common/Units.h"
 #include "common/testkit/TestSession.h"
 #include "games/sudoku/SudokuRules.h"
@@ -41,7 +42,8 @@ TEST(SudokuForm, BoxesStandOnTheDesignGridWithGapsAfterEveryThirdRowAndColumn)
         {0, 3060, 2025}, {3, 4620, 2025}, {8, 7140, 2025}, {27, 3060, 3585}, {80, 7140, 6105}, {40, 5100, 4065},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(box(c.cell)->pos(), QPoint(tz::twips(c.x), tz::twips(c.y))) << c.cell;
+        // Where the design puts them, whatever the zoom the screen gives the window.
+        EXPECT_EQ(tz::designGeometry(box(c.cell)).topLeft(), QPoint(tz::twips(c.x), tz::twips(c.y))) << c.cell;
         EXPECT_EQ(box(c.cell)->maxLength(), 1);
     }
 }
