@@ -1,5 +1,8 @@
 #include "utilities/windows/PreviewLoader.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -9,7 +12,21 @@ namespace tz {
 
 QImage decodePreview(const PreviewRequest& request)
 {
-    QImageReader reader(request.path);
+    // A pipe or device gives its bytes once, while finding the format may read a file
+    // again: such a file is read whole first, an ordinary one straight from the disk.
+    QFile file(request.path);
+    QBuffer bytes;
+    const bool onDisk = QFileInfo(request.path).isFile();
+    if (!onDisk) {
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        bytes.setData(file.readAll());
+        bytes.open(QIODevice::ReadOnly);
+    }
+    QImageReader reader;
+    if (onDisk)
+        reader.setFileName(request.path);
+    else
+        reader.setDevice(&bytes);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
