@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,14 @@ TEST_F(ImageTest, TheWindowStaysLiveWhileAPictureDecodesAndShowsOnlyTheNewestCho
     EXPECT_TRUE(loader()->busy());
 
     ASSERT_EQ(::write(pipe, png.constData(), std::size_t(png.size())), png.size());
+    // The decoding opens the pipe once a thread is free for it: the writing end closes
+    // only when it has read what was written, so its open never waits for a writer.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [pipe] {
+            int unread = 0;
+            return ::ioctl(pipe, FIONREAD, &unread) == 0 && unread == 0;
+        },
+        30000));
     ::close(pipe);
     waitForPreview();
     ASSERT_EQ(shown.count(), 1) << "only the newest choice is shown";
