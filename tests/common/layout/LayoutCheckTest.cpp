@@ -178,7 +178,7 @@ TEST(LayoutCheck, EveryWindowAsBuilt)
                 << "shows a literal access-key mark: " << qPrintable(control);
     }
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    std::printf("%d allowed findings on %dx%d; lowest zoom %.2f (%s); at the zoom floor: %s\n", allowed,
-                screen.width(), screen.height(), lowest.first, qPrintable(lowest.second),
+    std::printf("%d allowed findings on %dx%d; lowest zoom %.2f (%s); at the zoom floor: %s\n", allowed, screen.width(),
+                screen.height(), lowest.first, qPrintable(lowest.second),
                 atFloor.isEmpty() ? "none" : qPrintable(atFloor.join(QLatin1String(", "))));
 }

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Timer.h"
 #include "common/DesignZoom.h"
+#include "common/Timer.h"
 #include "common/Units.h"
 #include "common/testkit/TestSession.h"
 #include "games/sudoku/SudokuRules.h"
