@@ -134,11 +134,15 @@ TEST(MediaForm, AGeneratedVideoPlaysReportsItsLengthAndEnds)
 
 // Run with QT_MEDIA_BACKEND=none, as on a computer without GStreamer: Play says what to
 // install instead of doing nothing.
-TEST(MediaFormWithoutBackend, PlaySaysWhatToInstall)
+TEST(MediaFormWithoutBackend, PlaySaysWhatToInstallAndAPresentBackendIsTaken)
 {
-    if (qgetenv("QT_MEDIA_BACKEND") != "none") GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
     TestSession session;
     session.open(W);
+    // In the ordinary run the backend is there, and the check for it must not refuse it.
+    if (qgetenv("QT_MEDIA_BACKEND") != "none") {
+        EXPECT_NE(qobject_cast<tz::MediaForm*>(tz::Forms::find(W))->player(), nullptr);
+        return;
+    }
     EXPECT_EQ(qobject_cast<tz::MediaForm*>(tz::Forms::find(W))->player(), nullptr);
     TestSession::get<QLineEdit>(W, "txtInput")->setText("/tmp/tone.wav");
     TestSession::get<QPushButton>(W, "cmdPlay")->click();
