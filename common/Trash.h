@@ -1,6 +1,6 @@
 #pragma once
 // Moving files and folders to the desktop's Trash, as the freedesktop.org Trash
-// specification lays it out: the item goes into the trash's files/ folder and an
+// standard lays it out: the item goes into the trash's files/ folder and an
 // information file (original path, deletion date) into info/, the information file made
 // first and atomically. An item on the file system of the user's data folder goes to the
 // home trash ($XDG_DATA_HOME/Trash); one elsewhere to its volume's .Trash/$uid (an

@@ -1,4 +1,4 @@
-// The Trash as the freedesktop.org specification lays it out. Runs in a private home, as
+// The Trash as the freedesktop.org standard lays it out. Runs in a private home, as
 // nobody when started as root (tests/run-unprivileged.sh).
 #include <gtest/gtest.h>
 
